@@ -16,11 +16,15 @@ PACKAGES=(
   fluidsynth libfluidsynth-dev timgm6mb-soundfont libvorbis-dev libogg-dev sox vorbis-tools
   # fonts and interface glyphs
   fonts-noto-core bootstrap-icons
-  # icon set from the npm registry (pinned in tools/icons.sh)
-  npm
   # windowed runs without a display
   xvfb xauth
 )
+
+# npm fetches the pinned icon set; a machine with Node.js from elsewhere already has it,
+# and Debian's npm conflicts with such a Node.js, so only ask for it when it is absent.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(npm)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
