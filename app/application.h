@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/backend.h"
+#include "app/options.h"
+#include "engine/core/engine.h"
+
+namespace gigsmith {
+
+// The game as a program: the engine with every type registered, the scenes loaded from the
+// assets, and frames driven by a backend.
+class Application {
+ public:
+  Application(const Options& options, std::unique_ptr<Backend> backend);
+  ~Application();
+
+  // Opens the first scene; false (with the reason logged) when it does not load.
+  bool Start();
+  // One frame. `inject` feeds input after the previous frame's input was cleared.
+  // Returns false once the player has closed the game.
+  bool Step(const std::function<void(engine::Input&)>& inject = {});
+  // Frames until the player closes the game.
+  int Run();
+
+  engine::Engine& engine() { return engine_; }
+  Backend& backend() { return *backend_; }
+  float frame_step() const { return options_.dt; }
+
+ private:
+  Options options_;
+  engine::Engine engine_;
+  std::unique_ptr<Backend> backend_;
+};
+
+// Sets the data folder, the asset folders, the language override and the seed from options.
+void ConfigurePlatform(const Options& options, const char* argv0);
+
+}  // namespace gigsmith

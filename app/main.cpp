@@ -1,0 +1,38 @@
+#include <iostream>
+
+#include "app/application.h"
+#include "app/headless_backend.h"
+#include "app/options.h"
+#include "app/scenario_runner.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = gigsmith::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "gigsmith: " << error << "\n\n" << gigsmith::UsageText();
+    return 2;
+  }
+  if (options->show_help) {
+    std::cout << gigsmith::UsageText();
+    return 0;
+  }
+  if (options->show_version) {
+    std::cout << "Gigsmith " << GIGSMITH_VERSION << '\n';
+    return 0;
+  }
+  if (!options->headless) {
+    std::cerr << "gigsmith: this build has no window backend yet; run with --headless\n";
+    return 2;
+  }
+
+  gigsmith::ConfigurePlatform(*options, argv[0]);
+  if (!options->script.empty()) engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
+
+  gigsmith::Application app(*options, std::make_unique<gigsmith::HeadlessBackend>(options->dt));
+  if (!app.Start()) return 1;
+  if (options->script.empty()) return app.Run();
+
+  gigsmith::ScenarioRunner runner(app, std::cout);
+  return runner.RunFile(options->script);
+}

@@ -1,0 +1,88 @@
+#include "app/options.h"
+
+#include <string_view>
+
+#include "engine/core/field_value.h"
+
+namespace gigsmith {
+
+std::string UsageText() {
+  return "Usage: gigsmith [options]\n"
+         "  --headless          run without a window (fixed time step)\n"
+         "  --script FILE       run a scenario script (implies --headless)\n"
+         "  --data-dir DIR      keep saves and settings in DIR\n"
+         "  --seed N            seed of the random generator\n"
+         "  --dt SECONDS        time step of headless frames (default 0.0166667)\n"
+         "  --lang 0|1          system language: 0 English, 1 Russian\n"
+         "  --scene NAME        start from scene NAME instead of the loader\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--script") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      o.script = v;
+      o.headless = true;
+    } else if (arg == "--data-dir") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      o.data_dir = v;
+    } else if (arg == "--seed") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto seed = engine::ParseDouble(v);
+      if (!seed || *seed < 0 || *seed != static_cast<double>(static_cast<std::uint64_t>(*seed))) {
+        error = "--seed needs a whole number, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.seed = static_cast<std::uint64_t>(*seed);
+      o.seed_given = true;
+    } else if (arg == "--dt") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto dt = engine::ParseFloat(v);
+      if (!dt || *dt <= 0.0f || *dt > 60.0f) {
+        error = "--dt needs seconds above 0 and at most 60, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.dt = *dt;
+    } else if (arg == "--lang") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto lang = engine::ParseInt(v);
+      if (!lang || (*lang != 0 && *lang != 1)) {
+        error = "--lang needs 0 or 1, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.lang = *lang;
+    } else if (arg == "--scene") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      o.first_scene = v;
+    } else if (arg == "--help" || arg == "-h") {
+      o.show_help = true;
+    } else if (arg == "--version") {
+      o.show_version = true;
+    } else {
+      error = "unknown option \"" + std::string(arg) + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gigsmith {
+
+struct Options {
+  bool headless = false;
+  std::string script;            // scenario file to run
+  std::string data_dir;          // overrides the per-user data folder
+  std::uint64_t seed = 0x5eed;   // the random generator's seed
+  bool seed_given = false;
+  float dt = 1.0f / 60.0f;       // fixed time step of headless runs
+  int lang = -1;                 // -1: the system's; 0 English, 1 Russian
+  std::string first_scene = "Loader";
+  bool show_help = false;
+  bool show_version = false;
+};
+
+// Parses the command line; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+std::string UsageText();
+
+}  // namespace gigsmith

@@ -1,0 +1,392 @@
+#include "app/scenario_runner.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/game_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/field_value.h"
+#include "engine/core/file_util.h"
+#include "engine/core/script_hooks.h"
+#include "engine/core/type_registry.h"
+
+namespace gigsmith {
+namespace {
+
+std::string JoinFrom(const std::vector<std::string>& words, std::size_t first) {
+  std::string text;
+  for (std::size_t i = first; i < words.size(); ++i) {
+    if (i > first) text += ' ';
+    text += words[i];
+  }
+  return text;
+}
+
+bool NeedWords(const std::vector<std::string>& words, std::size_t min, std::size_t max, const char* usage,
+               std::string& error) {
+  if (words.size() < min || words.size() > max) {
+    error = std::string("usage: ") + usage;
+    return false;
+  }
+  return true;
+}
+
+bool ParseNumber(const std::string& text, float& out, std::string& error) {
+  auto v = engine::ParseFloat(text);
+  if (!v) {
+    error = "\"" + text + "\" is not a number";
+    return false;
+  }
+  out = *v;
+  return true;
+}
+
+void DumpObject(const engine::GameObject& object, int depth, std::ostream& out) {
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
+  if (!object.activeSelf()) out << " [inactive]";
+  for (const auto& c : object.components()) {
+    out << " <" << (c->type() ? c->type()->name : std::string("?"));
+    if (auto* text = dynamic_cast<const engine::TextDisplay*>(c.get())) out << " \"" << text->DisplayedText() << "\"";
+    const std::string extra = c->DebugText();
+    if (!extra.empty()) out << " " << extra;
+    out << ">";
+  }
+  out << '\n';
+  for (const auto& child : object.children()) DumpObject(*child, depth + 1, out);
+}
+
+}  // namespace
+
+std::vector<std::string> ScenarioRunner::SplitWords(const std::string& line, std::string& error) {
+  std::vector<std::string> words;
+  std::string current;
+  bool in_word = false, quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        current += line[++i];
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        current += c;
+      }
+      continue;
+    }
+    if (c == '#' && !in_word) break;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (in_word) words.push_back(std::exchange(current, {}));
+      in_word = false;
+      continue;
+    }
+    if (c == '"') {
+      quoted = true;
+      in_word = true;
+      continue;
+    }
+    current += c;
+    in_word = true;
+  }
+  if (quoted) error = "unclosed quote";
+  if (in_word) words.push_back(current);
+  return words;
+}
+
+int ScenarioRunner::RunFile(const std::string& path) {
+  auto text = engine::ReadWholeFile(path);
+  if (!text) {
+    out_ << path << ": cannot read the script\n";
+    return 1;
+  }
+  return RunText(*text, path);
+}
+
+int ScenarioRunner::RunText(const std::string& text, const std::string& source_name) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::string error;
+    const std::vector<std::string> words = SplitWords(line, error);
+    if (error.empty() && words.empty()) continue;
+    bool quit = false;
+    if (error.empty()) Execute(words, error, quit);
+    if (!error.empty()) {
+      out_ << source_name << ":" << number << ": " << line << "\n  failed: " << error << "\n";
+      return 1;
+    }
+    if (quit) break;
+  }
+  return 0;
+}
+
+bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& error, bool& quit) {
+  const std::string& cmd = w[0];
+  if (cmd == "frames") {
+    if (!NeedWords(w, 2, 2, "frames N", error)) return false;
+    auto n = engine::ParseInt(w[1]);
+    if (!n || *n < 0) return (error = "frames needs a count of 0 or more"), false;
+    return Frames(*n, error);
+  }
+  if (cmd == "advance") {
+    if (!NeedWords(w, 2, 2, "advance SECONDS", error)) return false;
+    auto s = engine::ParseDouble(w[1]);
+    if (!s || *s < 0) return (error = "advance needs seconds of 0 or more"), false;
+    return Advance(*s, error);
+  }
+  if (cmd == "wait-scene") {
+    if (!NeedWords(w, 2, 3, "wait-scene NAME [SECONDS]", error)) return false;
+    double timeout = 10.0;
+    if (w.size() == 3) {
+      auto s = engine::ParseDouble(w[2]);
+      if (!s || *s <= 0) return (error = "wait-scene needs a timeout above 0"), false;
+      timeout = *s;
+    }
+    return WaitScene(w[1], timeout, error);
+  }
+  if (cmd == "load-scene") {
+    if (!NeedWords(w, 2, 2, "load-scene NAME", error)) return false;
+    if (!app_.engine().scenes().LoadSceneNow(w[1])) return (error = "scene " + w[1] + " did not load"), false;
+    return true;
+  }
+  if (cmd == "call") {
+    if (w.size() < 3) return (error = "usage: call TARGET OPERATION [ARGS...]"), false;
+    return Call(w, error);
+  }
+  if (cmd == "click") return NeedWords(w, 2, 2, "click PATH", error) && Click(w[1], error);
+  if (cmd == "type") {
+    if (w.size() < 2) return (error = "usage: type PATH TEXT"), false;
+    return Type(w[1], JoinFrom(w, 2), error);
+  }
+  if (cmd == "tap") {
+    float x, y;
+    return NeedWords(w, 3, 3, "tap X Y", error) && ParseNumber(w[1], x, error) && ParseNumber(w[2], y, error) &&
+           Tap(x, y, error);
+  }
+  if (cmd == "drag") {
+    float c[4];
+    if (!NeedWords(w, 5, 5, "drag X1 Y1 X2 Y2", error)) return false;
+    for (int i = 0; i < 4; ++i)
+      if (!ParseNumber(w[static_cast<std::size_t>(i) + 1], c[i], error)) return false;
+    return Drag(c[0], c[1], c[2], c[3], error);
+  }
+  if (cmd == "wheel") {
+    float dy;
+    return NeedWords(w, 2, 2, "wheel DY", error) && ParseNumber(w[1], dy, error) && Wheel(dy, error);
+  }
+  if (cmd == "set") {
+    if (w.size() < 3) return (error = "usage: set KEY VALUE"), false;
+    return SetModel(w[1], JoinFrom(w, 2), error);
+  }
+  if (cmd == "expect") {
+    if (w.size() < 3) return (error = "usage: expect KEY VALUE"), false;
+    return ExpectModel(w[1], JoinFrom(w, 2), error);
+  }
+  if (cmd == "expect-object") {
+    return NeedWords(w, 3, 3, "expect-object PATH active|inactive|interactable|not-interactable", error) &&
+           ExpectObject(w[1], w[2], error);
+  }
+  if (cmd == "expect-text") {
+    if (w.size() < 2) return (error = "usage: expect-text PATH TEXT"), false;
+    return ExpectText(w[1], JoinFrom(w, 2), error);
+  }
+  if (cmd == "clock") {
+    if (!NeedWords(w, 2, 2, "clock SECONDS", error)) return false;
+    auto s = engine::ParseDouble(w[1]);
+    if (!s) return (error = "clock needs seconds"), false;
+    engine::LocalClock::Advance(*s);
+    return true;
+  }
+  if (cmd == "save") {
+    engine::ScriptModel* model = engine::ScriptModel::Current();
+    if (model == nullptr) return (error = "no game model to save"), false;
+    model->Save();
+    return true;
+  }
+  if (cmd == "dump") return NeedWords(w, 2, 2, "dump model|scene", error) && Dump(w[1], error);
+  if (cmd == "screenshot") return NeedWords(w, 2, 2, "screenshot FILE", error) && Screenshot(w[1], error);
+  if (cmd == "quit") {
+    quit = true;
+    return true;
+  }
+  error = "unknown command \"" + cmd + "\"";
+  return false;
+}
+
+bool ScenarioRunner::StepFrame(const std::function<void(engine::Input&)>& inject) { return app_.Step(inject); }
+
+bool ScenarioRunner::Frames(int count, std::string&) {
+  for (int i = 0; i < count; ++i) StepFrame();
+  return true;
+}
+
+bool ScenarioRunner::Advance(double seconds, std::string&) {
+  // Frame time is single precision; count whole steps so long advances stay exact.
+  const double step = app_.frame_step();
+  const long frames = static_cast<long>(std::ceil(seconds / step - 1e-9));
+  for (long i = 0; i < frames; ++i) StepFrame();
+  return true;
+}
+
+bool ScenarioRunner::WaitScene(const std::string& name, double timeout, std::string& error) {
+  double waited = 0.0;
+  while (app_.engine().scenes().activeSceneName() != name) {
+    if (waited >= timeout) {
+      error = "scene " + name + " not reached within " + std::to_string(timeout) + " s (active: " +
+              app_.engine().scenes().activeSceneName() + ")";
+      return false;
+    }
+    StepFrame();
+    waited += app_.frame_step();
+  }
+  return true;
+}
+
+engine::GameObject* ScenarioRunner::FindObject(const std::string& path, std::string& error) {
+  engine::GameObject* object = nullptr;
+  if (path == "GameManager") {
+    if (GameManager* manager = GameManager::Instance()) object = manager->gameObject();
+  } else {
+    object = app_.engine().scenes().Find(path);
+  }
+  if (object == nullptr) error = "no object at \"" + path + "\"";
+  return object;
+}
+
+bool ScenarioRunner::Call(const std::vector<std::string>& w, std::string& error) {
+  engine::GameObject* object = FindObject(w[1], error);
+  if (object == nullptr) return false;
+  engine::FoundOperation found = engine::FindOperation(*object, w[2], error);
+  if (found.operation == nullptr) return false;
+  std::vector<std::string> args(w.begin() + 3, w.end());
+  return found.operation->invoke(*found.component, args, error);
+}
+
+bool ScenarioRunner::Click(const std::string& path, std::string& error) {
+  engine::GameObject* object = FindObject(path, error);
+  if (object == nullptr) return false;
+  if (!object->activeInHierarchy()) return (error = path + " is not active"), false;
+  for (const auto& c : object->components()) {
+    auto* clickable = dynamic_cast<engine::Clickable*>(c.get());
+    if (clickable == nullptr || !c->enabled()) continue;
+    if (!clickable->IsInteractable()) return (error = path + " is not interactable"), false;
+    clickable->Click();
+    StepFrame();
+    return true;
+  }
+  error = path + " has no button";
+  return false;
+}
+
+bool ScenarioRunner::Type(const std::string& path, const std::string& text, std::string& error) {
+  engine::GameObject* object = FindObject(path, error);
+  if (object == nullptr) return false;
+  for (const auto& c : object->components()) {
+    if (auto* field = dynamic_cast<engine::TextEditable*>(c.get())) {
+      field->SetTextAsTyped(text);
+      return true;
+    }
+  }
+  error = path + " has no input field";
+  return false;
+}
+
+bool ScenarioRunner::Tap(float x, float y, std::string&) {
+  StepFrame([x, y](engine::Input& in) { in.PressMouse(0, {x, y}); });
+  StepFrame([x, y](engine::Input& in) { in.ReleaseMouse(0, {x, y}); });
+  return true;
+}
+
+bool ScenarioRunner::Drag(float x1, float y1, float x2, float y2, std::string&) {
+  constexpr int kSteps = 10;
+  StepFrame([=](engine::Input& in) { in.PressMouse(0, {x1, y1}); });
+  for (int i = 1; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    StepFrame([=](engine::Input& in) { in.MoveMouse({engine::Lerp(x1, x2, t), engine::Lerp(y1, y2, t)}); });
+  }
+  StepFrame([=](engine::Input& in) { in.ReleaseMouse(0, {x2, y2}); });
+  return true;
+}
+
+bool ScenarioRunner::Wheel(float dy, std::string&) {
+  StepFrame([dy](engine::Input& in) { in.Scroll(dy); });
+  return true;
+}
+
+bool ScenarioRunner::SetModel(const std::string& key, const std::string& value, std::string& error) {
+  engine::ScriptModel* model = engine::ScriptModel::Current();
+  if (model == nullptr) return (error = "no game model"), false;
+  return model->Set(key, value, error);
+}
+
+bool ScenarioRunner::ExpectModel(const std::string& key, const std::string& expected, std::string& error) {
+  engine::ScriptModel* model = engine::ScriptModel::Current();
+  if (model == nullptr) return (error = "no game model"), false;
+  std::string actual;
+  if (!model->Get(key, actual, error)) return false;
+  const auto a = engine::ParseDouble(actual);
+  const auto e = engine::ParseDouble(expected);
+  const bool same = (a && e) ? *a == *e : actual == expected;
+  if (!same) error = key + " is " + actual + ", expected " + expected;
+  return same;
+}
+
+bool ScenarioRunner::ExpectObject(const std::string& path, const std::string& state, std::string& error) {
+  engine::GameObject* object = app_.engine().scenes().Find(path);
+  const bool active = object != nullptr && object->activeInHierarchy();
+  if (state == "active" || state == "inactive") {
+    if (active != (state == "active")) error = path + (object ? " is inactive" : " does not exist");
+    if (active && state == "inactive") error = path + " is active";
+    return error.empty();
+  }
+  if (state != "interactable" && state != "not-interactable")
+    return (error = "expect-object needs active, inactive, interactable or not-interactable"), false;
+  if (object == nullptr) return (error = "no object at \"" + path + "\""), false;
+  for (const auto& c : object->components()) {
+    if (auto* clickable = dynamic_cast<engine::Clickable*>(c.get())) {
+      const bool interactable = active && c->enabled() && clickable->IsInteractable();
+      if (interactable != (state == "interactable")) error = path + " is " + (interactable ? "" : "not ") + "interactable";
+      return error.empty();
+    }
+  }
+  return (error = path + " has no button"), false;
+}
+
+bool ScenarioRunner::ExpectText(const std::string& path, const std::string& text, std::string& error) {
+  engine::GameObject* object = FindObject(path, error);
+  if (object == nullptr) return false;
+  const engine::TextDisplay* label = object->GetComponent<engine::TextDisplay>();
+  if (label == nullptr) label = object->GetComponentInChildren<engine::TextDisplay>(true);
+  if (label == nullptr) return (error = path + " has no label"), false;
+  const std::string shown = label->DisplayedText();
+  if (shown != text) error = path + " shows \"" + shown + "\", expected \"" + text + "\"";
+  return error.empty();
+}
+
+bool ScenarioRunner::Dump(const std::string& what, std::string& error) {
+  if (what == "model") {
+    engine::ScriptModel* model = engine::ScriptModel::Current();
+    if (model == nullptr) return (error = "no game model"), false;
+    out_ << model->DumpJson() << '\n';
+    return true;
+  }
+  if (what == "scene") {
+    auto& scenes = app_.engine().scenes();
+    out_ << "scene " << scenes.activeSceneName() << '\n';
+    for (const auto& scene : scenes.openScenes())
+      for (const auto& root : scene->roots()) DumpObject(*root, 1, out_);
+    out_ << "persistent\n";
+    for (const auto& root : scenes.persistent().roots()) DumpObject(*root, 1, out_);
+    return true;
+  }
+  error = "dump needs model or scene";
+  return false;
+}
+
+bool ScenarioRunner::Screenshot(const std::string& file, std::string& error) {
+  return app_.backend().Screenshot(app_.engine(), file, error);
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,9 @@
+#include "core/game_types.h"
+
+#include "core/game_manager.h"
+
+namespace gigsmith {
+
+void RegisterGameTypes(engine::TypeRegistry& types) { types.Add<GameManager>(); }
+
+}  // namespace gigsmith

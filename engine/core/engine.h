@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+struct FrameTime {
+  float delta_time = 0.0f;           // scaled seconds of this frame
+  float unscaled_delta_time = 0.0f;  // real seconds of this frame
+  double time = 0.0;                 // scaled seconds since start
+  float time_scale = 1.0f;
+  long frame_count = 0;
+};
+
+// The engine instance: scenes, time, input and registered types, and the frame that drives
+// them. One engine is current at a time (the application's, or a test's).
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  SceneManager& scenes() { return scenes_; }
+  TypeRegistry& types() { return types_; }
+  Input& input() { return input_; }
+  FrameTime& time() { return time_; }
+
+  // The drawable size of the window (or of the offscreen frame) in pixels.
+  Vec2 screen_size() const { return screen_size_; }
+  void set_screen_size(Vec2 size) { screen_size_ = size; }
+
+  // One frame: Start and Update of every active component (persistent objects first), then
+  // the routines, then the frame hooks (event system, rendering), then deferred destruction
+  // and a requested scene load.
+  void RunFrame(float delta_seconds);
+
+  // Work run every frame after the updates and routines, in registration order; the UI event
+  // system and the renderer hang here. Returns an id for RemoveFrameHook.
+  int AddFrameHook(std::function<void()> hook);
+  void RemoveFrameHook(int id);
+
+  // Schedules an object (and its children) for destruction at the end of the frame.
+  void Destroy(GameObject* object);
+
+  // Runs the pending destructions now (end of frame, scene changes, shutdown).
+  void FlushDestroyed();
+
+ private:
+  static Engine* current_;
+  Engine* previous_ = nullptr;
+  SceneManager scenes_;
+  TypeRegistry types_;
+  Input input_;
+  FrameTime time_;
+  Vec2 screen_size_{1280.0f, 720.0f};
+  std::vector<GameObject*> to_destroy_;
+  std::vector<std::pair<int, std::function<void()>>> hooks_;
+  int next_hook_ = 1;
+};
+
+// Shorthands, as scripts use them.
+inline void Destroy(GameObject* object) { Engine::Current().Destroy(object); }
+inline SceneManager& Scenes() { return Engine::Current().scenes(); }
+inline const FrameTime& Time() { return Engine::Current().time(); }
+inline Input& GetInput() { return Engine::Current().input(); }
+
+}  // namespace engine

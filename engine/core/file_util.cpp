@@ -1,0 +1,85 @@
+#include "engine/core/file_util.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool Fail(std::string* error, const std::string& what) {
+  if (error != nullptr) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error, bool keep_backup) {
+  const std::string temp = path + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, "cannot create " + temp);
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      const bool ok = Fail(error, "cannot write " + temp);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return ok;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (::fsync(fd) != 0) {
+    const bool ok = Fail(error, "cannot flush " + temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return ok;
+  }
+  if (::close(fd) != 0) {
+    const bool ok = Fail(error, "cannot close " + temp);
+    ::unlink(temp.c_str());
+    return ok;
+  }
+  if (keep_backup && ::access(path.c_str(), F_OK) == 0) {
+    // A hard link keeps the old file as the backup without a moment where neither exists.
+    const std::string backup = path + ".bak";
+    ::unlink(backup.c_str());
+    if (::link(path.c_str(), backup.c_str()) != 0) {
+      std::error_code ec;
+      std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    }
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const bool ok = Fail(error, "cannot replace " + path);
+    ::unlink(temp.c_str());
+    return ok;
+  }
+  // Make the rename itself durable.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+}  // namespace engine
