@@ -34,12 +34,16 @@ void GameObject::SetActive(bool active) {
   const bool was_active = activeInHierarchy();
   active_self_ = active;
   const bool is_active = activeInHierarchy();
-  if (was_active != is_active && IsLive()) PropagateActivation(is_active);
+  if (was_active != is_active && IsLive()) ApplyActivation(is_active);
 }
 
 void GameObject::PropagateActivation(bool becoming_active) {
   // Children that are inactive themselves do not change state.
   if (!active_self_) return;
+  ApplyActivation(becoming_active);
+}
+
+void GameObject::ApplyActivation(bool becoming_active) {
   if (becoming_active) {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunAwakeAndEnable();
   } else {

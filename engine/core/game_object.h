@@ -100,6 +100,7 @@ class GameObject {
   friend void Destroy(GameObject* object);
 
   void PropagateActivation(bool becoming_active);
+  void ApplyActivation(bool becoming_active);
   void MarkDestroyed();
   void RunDestroy();
 

@@ -1,6 +1,9 @@
 #include "engine/core/routine.h"
 
 namespace engine {
+namespace {
+constexpr float kWaitTolerance = 1e-5f;
+}
 
 void Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
   // The awaited routine's frame is handed to the parent, which drives and destroys it.
@@ -17,7 +20,8 @@ void Routine::Step(float scaled_dt, float unscaled_dt) {
       break;
     case Wait::Kind::Seconds:
       p.wait.seconds -= p.wait.unscaled ? unscaled_dt : scaled_dt;
-      if (p.wait.seconds > 0.0f) return;
+      // Frame times do not add up exactly in single precision: 5 x 0.1 s counts as 0.5 s.
+      if (p.wait.seconds > kWaitTolerance) return;
       break;
     case Wait::Kind::Frame:
       if (scaled_dt == 0.0f && unscaled_dt == 0.0f) return;

@@ -1,0 +1,111 @@
+// The runner's commands, and above all that a failing command fails the run with its line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/application.h"
+#include "app/headless_backend.h"
+#include "app/scenario_runner.h"
+#include "engine/core/log.h"
+
+namespace gigsmith {
+namespace {
+
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  ScenarioRunnerTest() {
+    data_ = std::filesystem::temp_directory_path() / ("gigsmith-runner-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data_);
+    options_.headless = true;
+    options_.data_dir = data_.string();
+    options_.dt = 0.1f;
+    ConfigurePlatform(options_, nullptr);
+    engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::None);
+  }
+  ~ScenarioRunnerTest() override {
+    engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::All);
+    std::filesystem::remove_all(data_);
+  }
+
+  int Run(const std::string& script) {
+    Application app(options_, std::make_unique<HeadlessBackend>(options_.dt));
+    if (!app.Start()) return -1;
+    output_.str("");
+    ScenarioRunner runner(app, output_);
+    return runner.RunText(script, "test.txt");
+  }
+
+  std::filesystem::path data_;
+  Options options_;
+  std::ostringstream output_;
+};
+
+TEST_F(ScenarioRunnerTest, BootsFromTheLoaderThroughTheMenuIntoTheGame) {
+  EXPECT_EQ(Run("wait-scene Menu 5\n"
+                "load-scene GameScene\n"
+                "advance 2  # comment\n"
+                "expect-object GAME_MANAGER active\n"
+                "expect-object Canvas active\n"),
+            0)
+      << output_.str();
+}
+
+TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"frames 1\nbogus 1\n", "test.txt:2: bogus 1\n  failed: unknown command \"bogus\""},
+      {"wait-scene Nowhere 0.5\n", "test.txt:1: wait-scene Nowhere 0.5\n  failed: scene Nowhere not reached"},
+      {"\n\nexpect-object Canvas/Missing active\n", "test.txt:3:"},
+      {"wait-scene Menu\nexpect-object Canvas inactive\n", "failed: Canvas is active"},
+      {"click Canvas/Missing\n", "failed: no object at \"Canvas/Missing\""},
+      {"wait-scene Menu\nclick Canvas\n", "failed: Canvas has no button"},
+      {"call GameManager NoSuchOperation\n", "has no operation NoSuchOperation"},
+      {"call GameManager LoadGameLevel\n", "takes 1 argument(s), 0 given"},
+      {"frames many\n", "frames needs a count"},
+      {"tap 1\n", "usage: tap X Y"},
+      {"expect-text \"unclosed\n", "unclosed quote"},
+      {"load-scene NoSuchScene\n", "scene NoSuchScene did not load"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script), 1);
+    EXPECT_NE(output_.str().find(c.reason), std::string::npos) << output_.str();
+  }
+}
+
+TEST_F(ScenarioRunnerTest, QuitEndsTheScriptEarly) {
+  EXPECT_EQ(Run("quit\nbogus\n"), 0);
+}
+
+TEST_F(ScenarioRunnerTest, CallRunsABoundOperation) {
+  EXPECT_EQ(Run("wait-scene Menu\ncall GameManager LoadGameLevel GameScene\nframes 14\n"
+                "expect-object Canvas active\nwait-scene GameScene 0.2\n"),
+            0)
+      << output_.str();
+}
+
+TEST(ScenarioWordsTest, BlanksSeparateQuotesGroupAndHashStartsAComment) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"set player_info.name \"Ada Lovelace\"", {"set", "player_info.name", "Ada Lovelace"}},
+      {"  frames   3  # three frames", {"frames", "3"}},
+      {"# only a comment", {}},
+      {"expect-text A \"say \\\"hi\\\" #1\"", {"expect-text", "A", "say \"hi\" #1"}},
+      {"type Field \"\"", {"type", "Field", ""}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ScenarioRunner::SplitWords(c.line, error), c.words) << c.line;
+    EXPECT_TRUE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace gigsmith
