@@ -178,7 +178,7 @@ int runSheet(const Args& a) {
     if (!font) fail("cannot open font " + a.font + ": " + TTF_GetError());
 
     const int pad = 10;
-    const int captionHeight = 34;
+    const int captionHeight = 50;
     const int cols = std::min<int>(a.cols, static_cast<int>(files.size()));
     const int rows = static_cast<int>((files.size() + cols - 1) / cols);
     const int cellW = a.cell + 2 * pad;
@@ -203,14 +203,13 @@ int runSheet(const Args& a) {
 
         const std::string caption = captionFor(files[i], a.root);
         const std::string size = std::to_string(natural->w) + " x " + std::to_string(natural->h);
-        int line = 0;
+        int textY = cy + a.cell + 2 * pad - 4;
         for (const std::string& text : {caption, size}) {
             Surface label = toArgb(TTF_RenderUTF8_Blended_Wrapped(font.get(), text.c_str(), ink, cellW - 2 * pad));
             if (!label) continue;
-            SDL_Rect at{cx + (cellW - std::min(label->w, cellW)) / 2, cy + a.cell + 2 * pad - 4 + line * 16,
-                        label->w, label->h};
+            SDL_Rect at{cx + (cellW - std::min(label->w, cellW)) / 2, textY, label->w, label->h};
             SDL_BlitSurface(label.get(), nullptr, sheet.get(), &at);
-            ++line;
+            textY += label->h;
         }
     }
     const fs::path out = a.out.empty() ? fs::path("contact_sheet.png") : fs::path(a.out);
