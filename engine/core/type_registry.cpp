@@ -13,42 +13,52 @@ void BoundCall::Invoke() const {
 }
 
 void LoadContext::AddReference(std::string path, int line, Fixup fixup) {
-  references_.push_back({std::move(path), line, std::move(fixup)});
+  references_.push_back({std::move(path), line, std::move(fixup), anchor_, file_});
 }
 
 void LoadContext::AddBinding(FieldSource::Binding binding, EventBinding* into) {
-  bindings_.push_back({std::move(binding), into});
+  bindings_.push_back({std::move(binding), into, anchor_, file_});
 }
 
-void LoadContext::AddError(int line, const std::string& message) {
-  errors_.push_back(file_ + ":" + std::to_string(line) + ": " + message);
+void LoadContext::AddError(int line, const std::string& message) { AddErrorIn(file_, line, message); }
+
+void LoadContext::AddErrorIn(const std::string& file, int line, const std::string& message) {
+  errors_.push_back(file + ":" + std::to_string(line) + ": " + message);
+}
+
+GameObject* LoadContext::Lookup(const Resolver& resolver, const std::string& path, GameObject* anchor) const {
+  if (path.empty() || path[0] != '@') return resolver(path);
+  if (anchor == nullptr) return nullptr;
+  if (path == "@") return anchor;
+  if (path.size() < 2 || path[1] != '/') return nullptr;
+  return anchor->Find(std::string_view(path).substr(2));
 }
 
 bool LoadContext::Resolve(const Resolver& resolver) {
   for (const Reference& r : references_) {
-    GameObject* target = resolver(r.path);
+    GameObject* target = Lookup(resolver, r.path, r.anchor);
     if (target == nullptr) {
-      AddError(r.line, "no object at path \"" + r.path + "\"");
+      AddErrorIn(r.file, r.line, "no object at path \"" + r.path + "\"");
       continue;
     }
     std::string error;
-    if (!r.fixup(target, error)) AddError(r.line, "reference \"" + r.path + "\": " + error);
+    if (!r.fixup(target, error)) AddErrorIn(r.file, r.line, "reference \"" + r.path + "\": " + error);
   }
   for (const PendingBinding& p : bindings_) {
     const auto& b = p.binding;
-    GameObject* target = resolver(b.target);
+    GameObject* target = Lookup(resolver, b.target, p.anchor);
     if (target == nullptr) {
-      AddError(b.line, "no object at path \"" + b.target + "\" for the call of " + b.operation);
+      AddErrorIn(p.file, b.line, "no object at path \"" + b.target + "\" for the call of " + b.operation);
       continue;
     }
     std::string error;
     FoundOperation found = FindOperation(*target, b.operation, error);
     if (found.operation == nullptr) {
-      AddError(b.line, error);
+      AddErrorIn(p.file, b.line, error);
       continue;
     }
     if (!found.operation->CheckArgs(b.args, error)) {
-      AddError(b.line, b.operation + ": " + error);
+      AddErrorIn(p.file, b.line, b.operation + ": " + error);
       continue;
     }
     p.into->calls.push_back({found.component, found.operation, b.args});

@@ -63,10 +63,18 @@ class LoadContext {
 
   explicit LoadContext(std::string file) : file_(std::move(file)) {}
   const std::string& file() const { return file_; }
+  // Where errors are reported from now on (a prefab's file while its objects are built).
+  void set_file(std::string file) { file_ = std::move(file); }
+
+  // Paths starting with '@' are relative to this object (the root of the prefab instance
+  // being built): "@" is the root itself, "@/Price/Label" a descendant.
+  void set_anchor(GameObject* anchor) { anchor_ = anchor; }
+  GameObject* anchor() const { return anchor_; }
 
   void AddReference(std::string path, int line, Fixup fixup);
   void AddBinding(FieldSource::Binding binding, EventBinding* into);
   void AddError(int line, const std::string& message);
+  void AddErrorIn(const std::string& file, int line, const std::string& message);
 
   // Resolves every reference and binding; returns false when any failed (errors recorded).
   bool Resolve(const Resolver& resolver);
@@ -80,12 +88,18 @@ class LoadContext {
     std::string path;
     int line;
     Fixup fixup;
+    GameObject* anchor;
+    std::string file;
   };
   struct PendingBinding {
     FieldSource::Binding binding;
     EventBinding* into;
+    GameObject* anchor;
+    std::string file;
   };
+  GameObject* Lookup(const Resolver& resolver, const std::string& path, GameObject* anchor) const;
   std::string file_;
+  GameObject* anchor_ = nullptr;
   std::vector<Reference> references_;
   std::vector<PendingBinding> bindings_;
   std::vector<std::string> errors_;
