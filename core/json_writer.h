@@ -1,0 +1,110 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue_ref.h"
+#include "core/field_table.h"
+#include "engine/core/field_value.h"
+
+namespace gigsmith::json {
+
+// The compact JSON form of the records: one object per record, keys in declared order, each
+// once; numbers as the shortest text that reads back to the identical value (a float field as
+// a float); strings escaped; no blanks between tokens.
+
+void WriteString(std::string& out, std::string_view text);
+
+inline void WriteBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+inline void WriteInt(std::string& out, int value) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// A number JSON cannot carry (NaN, infinity) is written as 0, so the file stays readable.
+template <class F>
+void WriteReal(std::string& out, F value) {
+  if (!std::isfinite(value)) {
+    out += '0';
+    return;
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+template <class T>
+void Write(std::string& out, const T& value);
+
+template <FieldRecord R>
+void WriteRecord(std::string& out, const R& record) {
+  out += '{';
+  bool first = true;
+  ForEachField<R>([&](const auto& field) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += field.name;
+    out += "\":";
+    Write(out, record.*(field.member));
+  });
+  out += '}';
+}
+
+template <class V>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
+template <class V>
+struct IsCatalogueRef : std::false_type {};
+template <class V>
+struct IsCatalogueRef<CatalogueRef<V>> : std::true_type {};
+
+template <class T>
+void Write(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    WriteBool(out, value);
+  } else if constexpr (std::is_same_v<T, int>) {
+    WriteInt(out, value);
+  } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+    WriteReal(out, value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    WriteString(out, value);
+  } else if constexpr (std::is_same_v<T, engine::SpriteRef>) {
+    WriteString(out, value.path);
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ',';
+      Write(out, value[i]);
+    }
+    out += ']';
+  } else if constexpr (IsCatalogueRef<T>::value) {
+    // An absent record is written as a record holding its defaults.
+    using Entry = std::remove_cvref_t<decltype(*value)>;
+    if (value) {
+      WriteRecord(out, *value);
+    } else {
+      WriteRecord(out, Entry{});
+    }
+  } else {
+    static_assert(FieldRecord<T>, "a model field must be a scalar, a record, a list or a catalogue reference");
+    WriteRecord(out, value);
+  }
+}
+
+// The whole record as compact JSON text.
+template <FieldRecord R>
+std::string ToJson(const R& record, std::size_t reserve = 256) {
+  std::string out;
+  out.reserve(reserve);
+  WriteRecord(out, record);
+  return out;
+}
+
+}  // namespace gigsmith::json
