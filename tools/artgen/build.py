@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svg  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
-MODULES = ['furniture', 'sky', 'rooms', 'pc', 'props', 'characters', 'ui', 'fx', 'logos', 'offices', 'town']
+MODULES = ['furniture', 'sky', 'rooms', 'pc', 'props', 'characters', 'ui', 'fx', 'logos', 'offices', 'town', 'tutorial']
 
 
 def main():
