@@ -122,9 +122,9 @@ def indicators(root):
     # the notice that the computer needs a repair
     d = Doc(96, 96)
     d.add(circle(48, 48, 42, fill=CORAL), circle(48, 48, 42, stroke=INK, sw=LINE_UI))
-    d.add(g([rect(-8, -30, 16, 44, 6, fill=PAPER), circle(0, -30, 15, fill=PAPER),
-             rect(-5, -48, 10, 18, 2, fill=CORAL), rect(-8, 10, 16, 26, 7, fill=PAPER)],
-            transform='translate(48 50) rotate(40)'))
+    d.add(g([rect(-7, -18, 14, 50, 7, fill=PAPER), circle(0, -24, 17, fill=PAPER),
+             rect(-6, -48, 12, 26, 3, fill=CORAL), circle(0, 24, 3.5, fill=CORAL)],
+            transform='translate(48 50) rotate(45)'))
     save(d, root, 'repair_notice')
 
 
