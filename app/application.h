@@ -6,6 +6,7 @@
 #include "app/backend.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/ui/ui_runtime.h"
 
 namespace gigsmith {
 
@@ -25,12 +26,14 @@ class Application {
   int Run();
 
   engine::Engine& engine() { return engine_; }
+  engine::UiRuntime& ui() { return ui_; }
   Backend& backend() { return *backend_; }
   float frame_step() const { return options_.dt; }
 
  private:
   Options options_;
   engine::Engine engine_;
+  engine::UiRuntime ui_{engine_};  // layout, pointer events and audio time after every frame
   std::unique_ptr<Backend> backend_;
 };
 

@@ -1,0 +1,55 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+float g_ui_scale = 1.0f;
+}
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("scaleMode", &Canvas::scaleMode)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("pixelsPerUnit", &Canvas::pixelsPerUnit);
+}
+
+float Canvas::ui_scale() { return g_ui_scale; }
+void Canvas::set_ui_scale(float scale) { g_ui_scale = std::clamp(scale, 0.5f, 3.0f); }
+
+float Canvas::ScaleFor(Vec2 screen) const {
+  const float rw = referenceResolution.x > 0.0f ? referenceResolution.x : 1280.0f;
+  const float rh = referenceResolution.y > 0.0f ? referenceResolution.y : 720.0f;
+  const float kx = screen.x / rw, ky = screen.y / rh;
+  float scale = 1.0f;
+  switch (scaleMode) {
+    case CanvasScaleMode::Expand:
+      scale = std::min(kx, ky);
+      break;
+    case CanvasScaleMode::Shrink:
+      scale = std::max(kx, ky);
+      break;
+    case CanvasScaleMode::Match: {
+      const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+      scale = std::exp2(Lerp(std::log2(std::max(kx, 1e-6f)), std::log2(std::max(ky, 1e-6f)), m));
+      break;
+    }
+    case CanvasScaleMode::ConstantPixelSize:
+      scale = 1.0f;
+      break;
+  }
+  return std::max(scale * g_ui_scale, 1e-4f);
+}
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+  t.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Op("SetAlpha", &CanvasGroup::SetAlpha)
+      .Op("SetInteractable", &CanvasGroup::SetInteractable);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/script_hooks.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+// A label. fontSize is in reference pixels; the text wraps at the rectangle's width when
+// `wrap` is on; with richText, <b>...</b> is bold. minFontSize above 0 shrinks a text that
+// does not fit down to that size (long translations). A label does not catch the pointer
+// unless raycastTarget is set.
+class Text : public Graphic, public TextDisplay {
+ public:
+  static constexpr const char* kTypeName = "Text";
+  static void Reflect(TypeBuilder<Text>& t);
+
+  Text() { raycastTarget = false; }
+
+  std::string text;
+  FontRef font;
+  float fontSize = 28.0f;
+  float minFontSize = 0.0f;
+  Alignment alignment = Alignment::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+
+  void SetText(std::string value) { text = std::move(value); }
+  std::string DisplayedText() const override { return text; }
+  std::string DebugText() const override { return {}; }
+
+  // The layout at the size last drawn (or for these pixel metrics), cached while nothing
+  // that shapes it changes.
+  const TextLayoutResult& Layout(TextShaper& shaper, float width_px, float height_px, float scale);
+
+  void Emit(UiDrawContext& ctx, const UiNode& node) override;
+
+ protected:
+  // What is shown; an input field shows its composition and caret through this.
+  virtual const std::string& ShownText() const { return text; }
+
+ private:
+  struct CacheKey {
+    std::string text;
+    std::string font;
+    int px = 0, min_px = 0;
+    float w = 0, h = 0, spacing = 0;
+    Alignment alignment{};
+    bool wrap = false, rich = false;
+    const TextShaper* shaper = nullptr;
+    friend bool operator==(const CacheKey&, const CacheKey&) = default;
+  };
+  std::optional<CacheKey> cache_key_;
+  TextLayoutResult cache_;
+};
+
+}  // namespace engine
