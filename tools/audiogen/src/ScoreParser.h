@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Score.h"
+
+#include <string_view>
+
+namespace audiogen {
+
+// Reads the .score text format (see docs/audio.md). Throws SourceError with the
+// line number on the first mistake.
+Score parseScore(std::string_view text);
+
+}  // namespace audiogen
