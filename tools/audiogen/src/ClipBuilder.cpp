@@ -76,6 +76,7 @@ ClipReport buildClip(const ClipRequest& request) {
         throw std::runtime_error(request.source + ": unknown kind of source (expected .score or .sfx)");
     }
     NormaliseReport levels = normaliseLoudness(audio, report.target);
+    report.raw_loudness = levels.measured_before;
     report.loudness = levels.measured_after;
     report.peak_db = levels.peak_after_db;
     report.seconds = audio.seconds();

@@ -18,6 +18,7 @@ struct ClipReport {
     std::string name;
     double seconds = 0.0;
     LoudnessTarget target;
+    double raw_loudness = 0.0;  // as rendered, before levelling
     double loudness = 0.0;
     double peak_db = 0.0;
 };

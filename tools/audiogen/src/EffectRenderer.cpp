@@ -94,6 +94,7 @@ public:
             tremoloRate = fitToLoop(tremoloRate, total);
             if (modRatio > 0.0) modRatio = fitToLoop(modRatio * f0, total) / f0;
         }
+        const double vibratoDepth = std::pow(2.0, layer_.vibrato.cents / 1200.0) - 1.0;
         const double sweepTime = layer_.pitch.time > 0.0 ? layer_.pitch.time : total;
         const uint64_t knots = periodic ? static_cast<uint64_t>(std::llround(tremoloRate * total)) : 0;
 
@@ -110,7 +111,9 @@ public:
                            layer_.filter.q, rate_);
             }
             double freq = t < sweepTime ? sweep(f0, f1, t / sweepTime, layer_.pitch.curve) : f1;
-            if (layer_.vibrato.cents > 0.0) freq *= std::pow(2.0, layer_.vibrato.cents / 1200.0 * std::sin(kTwoPi * vibratoRate * t));
+            // Vibrato swings the frequency evenly in Hz, so each of its cycles
+            // adds no net phase and a looping bed comes round exactly.
+            if (layer_.vibrato.cents > 0.0) freq *= 1.0 + vibratoDepth * std::sin(kTwoPi * vibratoRate * t);
             const double step = freq / rate_;
             double offset = 0.0;
             if (modRatio > 0.0) {
@@ -209,6 +212,15 @@ void processCircular(StereoBuffer& buffer, const std::function<void(StereoBuffer
     std::copy(twice.right.begin() + static_cast<long>(n), twice.right.end(), buffer.right.begin());
 }
 
+// Cuts a one-shot's room tail once it has fallen 60 dB below the peak, so a
+// short blip does not carry a second of inaudible reverb.
+void trimSilentEnd(StereoBuffer& clip) {
+    const double threshold = peakLevel(clip) * fromDecibels(-60.0);
+    size_t last = clip.frames();
+    while (last > 0 && std::abs(clip.left[last - 1]) <= threshold && std::abs(clip.right[last - 1]) <= threshold) --last;
+    clip.resize(std::min(clip.frames(), last + static_cast<size_t>(0.01 * clip.sample_rate)));
+}
+
 }  // namespace
 
 StereoBuffer renderEffect(const EffectPatch& patch, uint64_t seed, int sample_rate) {
@@ -259,6 +271,7 @@ StereoBuffer renderEffect(const EffectPatch& patch, uint64_t seed, int sample_ra
         processCircular(clip, master);
     } else {
         master(clip);
+        trimSilentEnd(clip);
         fadeOut(clip, 0.005);
     }
     return clip;

@@ -76,7 +76,8 @@ std::vector<uint8_t> writeMidiFile(const MidiSong& song) {
         std::vector<TimedEvent> events;
         for (const auto& setup : song.channels) {
             if (setup.channel != channel) continue;
-            events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 0, clamp7(setup.bank)}});
+            // The percussion channel picks its kit by program alone.
+            if (channel != 9) events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 0, clamp7(setup.bank)}});
             events.push_back({0, 0, {static_cast<uint8_t>(0xC0 | ch), clamp7(setup.program)}});
             events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 7, clamp7(setup.volume)}});
             events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 10, clamp7(setup.pan)}});

@@ -162,6 +162,8 @@ private:
             readInstrument(line);
         } else if (key == "form") {
             readForm(line);
+        } else if (key == "phrase") {
+            readNamedPhrase(line);
         } else if (key == "end") {
             throw SourceError(line.number, "\"end\" without a section");
         } else if (findInstrument(key)) {
@@ -259,7 +261,7 @@ private:
                 break;
             }
             if (line.keyword == "section") throw SourceError(line.number, "section \"" + section.name + "\" (line " + std::to_string(head.number) + ") is not closed with \"end\"");
-            section.phrases.push_back(readPhrase(line));
+            section.phrases.push_back(line.keyword == "play" ? playPhrase(line) : readPhrase(line));
         }
         if (!closed) throw SourceError(head.number, "section \"" + section.name + "\" is not closed with \"end\"");
         if (section.phrases.empty()) throw SourceError(head.number, "section \"" + section.name + "\" is empty");
@@ -275,6 +277,45 @@ private:
             }
         }
         score_.sections.push_back(std::move(section));
+    }
+
+    // "phrase NAME INSTRUMENT MODE [options] : notes" keeps a part to play in
+    // several sections.
+    void readNamedPhrase(const SourceLine& line) {
+        if (line.words.size() < 2) throw SourceError(line.number, "expected \"phrase NAME INSTRUMENT MODE [options] : notes\"");
+        const std::string& name = line.words[0];
+        if (named_.count(name)) throw SourceError(line.number, "phrase \"" + name + "\" is defined twice");
+        SourceLine part;
+        part.number = line.number;
+        part.keyword = line.words[1];
+        part.words.assign(line.words.begin() + 2, line.words.end());
+        named_[name] = readPhrase(part);
+    }
+
+    // "play NAME [on=INSTRUMENT] [transpose=N]" inside a section.
+    Phrase playPhrase(const SourceLine& line) {
+        if (line.words.empty()) throw SourceError(line.number, "play needs the name of a phrase");
+        auto it = named_.find(line.words[0]);
+        if (it == named_.end()) throw SourceError(line.number, "unknown phrase \"" + line.words[0] + "\" (define it with \"phrase\" before the section)");
+        Phrase phrase = it->second;
+        phrase.line = line.number;
+        Options options(line.words, 1, line.number);
+        if (options.has("on")) {
+            std::string name = options.text("on", "");
+            auto instrument = findInstrument(name);
+            if (!instrument) throw SourceError(line.number, "unknown instrument \"" + name + "\"");
+            if (score_.instruments[*instrument].drums != score_.instruments[phrase.instrument].drums) {
+                throw SourceError(line.number, "a drum phrase cannot move to a melodic instrument, nor the other way");
+            }
+            phrase.instrument = *instrument;
+        }
+        int transpose = options.integer("transpose", 0);
+        options.finish();
+        for (auto& note : phrase.notes) {
+            note.key += transpose;
+            if (note.key < 0 || note.key > 127) throw SourceError(line.number, "the transposed phrase leaves the keyboard");
+        }
+        return phrase;
     }
 
     Phrase readPhrase(const SourceLine& line) {
@@ -479,6 +520,7 @@ private:
     size_t index_ = 0;
     Score score_;
     std::optional<SourceLine> form_line_;
+    std::map<std::string, Phrase> named_;
 };
 
 }  // namespace

@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
     try {
         audiogen::ClipReport report = audiogen::buildClip(request);
         char line[256];
-        std::snprintf(line, sizeof line, "audiogen: %-22s %7.2f s  %6.1f LUFS (%s, target %.1f)  peak %5.1f dBFS",
+        std::snprintf(line, sizeof line, "audiogen: %-22s %7.2f s  %6.1f LUFS (%s, target %.1f, rendered %.1f)  peak %5.1f dBFS",
                       report.name.c_str(), report.seconds, report.loudness,
                       report.target.measure == audiogen::LoudnessMeasure::Integrated ? "integrated" : "momentary max",
-                      report.target.lufs, report.peak_db);
+                      report.target.lufs, report.raw_loudness, report.peak_db);
         std::cout << line << '\n';
     } catch (const audiogen::SourceError& error) {
         // Compiler-style, so editors and IDEs jump to the line.

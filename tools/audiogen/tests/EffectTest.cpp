@@ -22,6 +22,13 @@ layer              # a bed: filtered noise breathing slowly
   filter lowpass 900
   tremolo rate=0.9 depth=0.6 shape=random
 end
+layer              # a voice-like buzz, wandering in pitch
+  length 2
+  wave saw
+  pitch 123
+  vibrato rate=0.7 cents=150
+  filter bandpass 700 q=2
+end
 layer              # chirps, some running over the seam
   length 0.2
   wave sine
@@ -57,6 +64,23 @@ TEST(EffectRenderer, LoopsAreExactAndSeamless) {
     double opening = 0.0;
     for (size_t i = 0; i < 2000; ++i) opening = std::max(opening, static_cast<double>(std::abs(loop.left[i])));
     EXPECT_GT(opening, 0.0);
+}
+
+// Each kind of movement a bed can have must come round exactly at the seam;
+// a smooth tone shows any slip as a step far larger than its own.
+TEST(EffectRenderer, BedsComeRoundExactly) {
+    const char* const beds[] = {
+        "pitch 221\n vibrato rate=2.7 cents=300",
+        "pitch 157\n fm ratio=1.37 index=2",
+        "pitch 300\n tremolo rate=3.3 depth=0.9 shape=random",
+        "pitch 180\n tremolo rate=5.2 depth=0.7",
+    };
+    for (const char* bed : beds) {
+        std::string text = std::string("length 1.3\nloop on\nlayer\n length 1.3\n wave sine\n ") + bed + "\nend\n";
+        StereoBuffer loop = renderEffect(parseEffect(text), 3);
+        double seam = std::abs(loop.left.front() - loop.left.back());
+        EXPECT_LE(seam, largestStep(loop.left) * 1.01) << bed;
+    }
 }
 
 TEST(EffectRenderer, SameSeedSameSound) {

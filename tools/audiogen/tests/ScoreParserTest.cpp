@@ -85,6 +85,21 @@ TEST(ScoreParser, DrumGridPlacesHitsOnSteps) {
     EXPECT_DOUBLE_EQ(kit.length, 2.0);
 }
 
+TEST(ScoreParser, NamedPhrasesPlayOnOtherInstrumentsAndKeys) {
+    Score score = parseScore(
+        "instrument vibes program=11\ninstrument flute program=73\n"
+        "phrase tune vibes notes : C5:1 E5 G5 C6\n"
+        "section A bars=2\nplay tune\nplay tune on=flute transpose=-12\nend\n");
+    const Section& section = score.sections[0];
+    ASSERT_EQ(section.phrases.size(), 2u);
+    EXPECT_EQ(section.phrases[0].instrument, 0u);
+    EXPECT_EQ(section.phrases[0].notes[0].key, 72);
+    EXPECT_EQ(section.phrases[1].instrument, 1u);
+    EXPECT_EQ(section.phrases[1].notes[0].key, 60);
+    EXPECT_EQ(section.phrases[1].notes[3].key, 72);
+    EXPECT_EQ(section.phrases[1].line, 6);  // errors about a played phrase point at the play line
+}
+
 struct BadScore {
     const char* name;
     const char* text;
@@ -122,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScore{"OnlyOneDrumsPart", "drums a\ndrums b\n", 2, "only one drums part"},
         BadScore{"GridPartsAreForDrums", "instrument p program=0\nsection A\np grid : k...\nend\n", 3, "grid parts are for drums"},
         BadScore{"UnknownDrumLetterQ", "drums d\nsection A\nd grid : k.Q.\nend\n", 3, "unknown drum letter 'Q'"},
+        BadScore{"UnknownPhrase", "instrument p program=0\nsection A\nplay riff\nend\n", 3, "unknown phrase \"riff\""},
+        BadScore{"DrumPhraseOnMelodic", "instrument p program=0\ndrums d\nphrase beat d grid : k...\nsection A\nplay beat on=p\nend\n", 5, "drum phrase cannot move"},
         BadScore{"VelocityMustBe1To127", "instrument p program=0\nsection A\np notes : C4:1@200\nend\n", 3, "velocity must be 1 to 127"}),
     [](const ::testing::TestParamInfo<BadScore>& info) { return std::string(info.param.name); });
 
