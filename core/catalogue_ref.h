@@ -10,7 +10,9 @@ template <class T>
 class CatalogueRef {
  public:
   CatalogueRef() = default;
-  CatalogueRef(std::shared_ptr<const T> entry) : entry_(std::move(entry)) {}  // NOLINT: a reference is a pointer
+  // A reference is a pointer: it converts from one implicitly.
+  CatalogueRef(std::shared_ptr<const T> entry) : entry_(std::move(entry)) {}  // NOLINT
+  CatalogueRef(std::shared_ptr<T> entry) : entry_(std::move(entry)) {}        // NOLINT
 
   const T* get() const { return entry_.get(); }
   const T& operator*() const { return *entry_; }

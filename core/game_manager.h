@@ -1,35 +1,309 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/game_datas.h"
+#include "core/game_event.h"
+#include "core/game_model.h"
+#include "core/settings_model.h"
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
+#include "services/services.h"
 
 namespace gigsmith {
 
+class LocalizationManager;
+class GameScriptModel;
+
 // The long-lived manager: created with the loader scene, kept across every scene change and
-// reached through GameManager::Instance(). It owns the game model and every rule that
-// changes it; the rule operations are defined in the file of their subsystem.
-class GameManager : public engine::Component {
+// reached through GameManager::Instance(). It owns the game model, the settings and the
+// catalogue, and every rule that changes the model is one of its operations.
+//
+// One class, many files. Each subsystem declares its operations in its own section below and
+// defines them in a file of its folder (the clock in simulation/, contracts in activities/,
+// the team in business/...). An operation changes the model first, then saves when its
+// trailing `save_game` argument is true, then raises its notification:
+//
+//   void GameManager::AddMoney(double amount, bool save_game) {
+//     game_data.player_info.money = ...;
+//     if (save_game) SaveGame();
+//     OnMoneyChanged.Raise();
+//   }
+//
+// Operations that buttons or scripts call are bound in Reflect: a subsystem writes
+// `static void ReflectXxxOps(engine::TypeBuilder<GameManager>&)` in its section, defines it in
+// its file, and adds one call of it to GameManager::Reflect (core/game_manager.cpp).
+class GameManager : public engine::Component, public RewardedVideoListener {
  public:
   static constexpr const char* kTypeName = "GameManager";
   static void Reflect(engine::TypeBuilder<GameManager>& type);
 
+  GameManager();
+  ~GameManager() override;
+
   static GameManager* Instance() { return instance; }
+
+  // ======== Lifecycle and files (core/game_manager.cpp, core/save_files.cpp) ========
+
+  static constexpr float kSceneChangeDelay = 1.5f;
+  static constexpr const char* kGameDataFile = "/game_datas.wxd";
+  static constexpr const char* kSettingsFile = "/game_settings.wxd";
+  static constexpr const char* kErrorLogFile = "/game_log.wxd";
+  static constexpr const char* kGameScene = "GameScene";
 
   // Waits 1.5 s of game time, then replaces the open scenes with the named one.
   void LoadGameLevel(std::string name);
 
-  static constexpr float kSceneChangeDelay = 1.5f;
+  // The text of a file (decoded from Base64 when `encoded`); nothing when it does not exist
+  // or, encoded, is not Base64.
+  std::optional<std::string> LoadConfigs(const std::string& path, bool encoded);
+  // Writes a file atomically (game data and settings keep their previous file as ".bak");
+  // false, with an error logged, when it could not be written: the last good file stays.
+  bool SaveConfigs(const std::string& path, const std::string& data, bool encoded);
+  // Stamps latest_date, writes the game data file, then starts a cloud save.
+  void SaveGame();
+  void SaveSettings();
+  // Receives every log message while the manager is enabled; errors, assertions and
+  // exceptions replace the error log file with their report.
+  void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
+
+  static bool is_initialized;
+  static LocalizationManager* locale;
+  static std::string _game_data_path;
+  static std::string _game_settings_path;
+  static std::string _game_log_path;
+
+  GameServiceConfig game_service_config;
+  bool game_service_signed_in = false;
+  GameModel game_data;
+  SettingsModel game_settings;
+  GameDatas game_database;
+  bool WITH_CLOUD = true;
+  bool _is_authentication_done = false;
+  float states_update_timer = 4.0f;
+  int cycles_to_save = 3;
+  bool is_saving = false;
+  bool ads_is_ready = false;
+  std::string ads_action;
+
+  // Configured on the loader scene's manager object: the catalogue documents (asset paths).
+  std::string catalogue;
+  std::string content;
+
+  // ======== Notifications (core/game_event.h) ========
+  // Subscribe with `OnMoneyChanged.Subscribe(this, &CurrencyUI::Refresh)` (or SubscribeScoped
+  // for a handle that unsubscribes when it dies) and unsubscribe when destroyed.
+
+  using PlayerDiamondsChanged = Handler;
+  using PlayerMoneyChanged = Handler;
+  using PlayerExpChanged = Handler;
+  using PlayerLevelChanged = Handler;
+  using PlayerStateChanged = Handler;
+  using PlayerPerkChanged = Handler;
+  using PCDamageChanged = Handler;
+  using PCDetailsChanged = Handler;
+  using PCTuneChanged = Handler;
+  using DayChanged = Handler;
+  using PlayerSleep = Handler;
+  using PlayerChating = Handler;
+  using PlayerPlay = Handler;
+  using ProjectStarted = Handler;
+  using ProjectEnded = Handler;
+  using ProjectChanged = Handler;
+  using ReviewsCompleted = Handler;
+  using CompanyBuyed = Handler;
+  using ResearchStarted = Handler;
+  using ResearchEnded = Handler;
+  using ResearchChanged = Handler;
+  using ResPointsAdded = Handler;
+  using EducationStarted = Handler;
+  using EducationEnded = Handler;
+  using EducationChanged = Handler;
+  using TeamUpdated = Handler;
+  using TeamTaked = Handler;
+  using TeamLeaved = Handler;
+  using ContractsUpdated = Handler;
+  using ContractTaked = Handler;
+  using ContractEnded = Handler;
+  using ContractChanged = Handler;
+  using RoomObjectsChanged = Handler;
+  using BoomboxStateChanged = Handler;
+  using LampStateChanged = Handler;
+
+  Event OnDiamondsChanged;
+  Event OnMoneyChanged;
+  Event OnExpChanged;
+  Event OnLevelChanged;
+  Event OnPlayerStateChanged;
+  Event OnPlayerPerkChanged;
+  Event OnPCDamageChanged;
+  Event OnPCDetailsChanged;
+  Event OnPCTuneChanged;
+  Event OnDayChanged;
+  Event OnPlayerSleep;
+  Event OnPlayerChating;
+  Event OnPlayerPlay;
+  Event OnProjectStarted;
+  Event OnProjectEnded;
+  Event OnProjectProcess;
+  Event OnReviewsCompleted;
+  Event OnCompanyPurchased;
+  Event OnResearchStarted;
+  Event OnResearchEnded;
+  Event OnResearchProcess;
+  Event OnResPointsAdded;
+  Event OnEducationStarted;
+  Event OnEducationEnded;
+  Event OnEducationProcess;
+  Event OnTeamUpdated;
+  Event OnTeamTaked;
+  Event OnTeamLeaved;
+  Event OnContractsUpdated;
+  Event OnContractStarted;
+  Event OnContractEnded;
+  Event OnContractProcessed;
+  Event OnRoomObjectsChanged;
+  Event OnBoomboxChanged;
+  Event OnLampChanged;
+
+  // The 35 notifications by name, in declared order (tests, tools).
+  struct NamedEvent {
+    const char* name;
+    Event GameManager::*event;
+  };
+  static const NamedEvent kEvents[35];
+
+  // ======== Model repair after loading (core/model_repair.cpp) ========
+
+  // The steps that follow every model taken from a file or from the cloud: the 14 seats, the
+  // indices checked against the catalogue, the company list, the cat and the posters (raising
+  // OnRoomObjectsChanged).
+  void _AfterModelLoaded();
+  // Indices that point outside the catalogue are reset to their defaults, so no scene reads
+  // past a list; a company list that does not hold 20 companies is made anew.
+  void _RepairIndices();
+
+  // ======== Game clock (simulation/) ========
+
+  // One frame of the game clock; runs only in "GameScene" while the model is not paused.
+  void _UpdateGameTime();
+
+  // ======== Companies (business/; the list itself: core/company_list.cpp) ========
+
+  // Makes the list of 20 companies when `companies.generated` is false; the daily drift of
+  // the market belongs to the companies' rules.
+  void UpdateCompanies();
+
+  // ======== Quests (core/quest_counter.cpp) ========
+
+  // Counts a quest key for the current quest: the amount is `add_counter`, or the target when
+  // `max`; the count stops at the target. A gain measured in a double is passed as
+  // SaturateToInt(gain) (core/saturate.h). When `save` is true the game is saved, whether or
+  // not the key counted.
+  void UpdateQuestCounter(std::string quest_type, std::int32_t add_counter, bool max, bool save);
+
+  // ======== Cloud save and sign-in (core/cloud_save.cpp) ========
+
+  static constexpr const char* kSignInResultFile = "/signin_result.wxd";
+  static constexpr const char* kCloudSlot = "gigsmith_2";
+
+  void SignIn();
+  void LoadFromCloud();
+  void SaveToCloud();
+  void SavedGameOpened(RequestStatus status, const SavedGame& game);
+  // A cloud copy replaces the local model only when its text reads as a model; the local
+  // model is first kept beside the game data file as "<name>.before-cloud".
+  void SavedGameLoaded(RequestStatus status, const std::vector<std::uint8_t>& data);
+  void SavedGameWritten(RequestStatus status, const SavedGame& game);
+  std::vector<std::uint8_t> ToBytes() const;
+  static std::string FromBytes(const std::vector<std::uint8_t>& bytes);
+  void ShowAchievements();
+  void ShowLeaderboards();
+
+  // ======== Analytics (core/analytics_events.cpp) ========
+
+  void LogAchieveLevelEvent(int level);
+  void LogCompleteRegistrationEvent(std::string registrationMethod);
+  void LogCompleteTutorialEvent(std::string contentData, std::string contentId, bool success);
+  void LogSpendCreditsEvent(std::string contentData, std::string contentId, std::string contentType,
+                            double totalValue);
+  void LogUnlockAchievementEvent(std::string description);
+  void LogCharacterSelectedEvent(int character_skin);
+  void LogProjectStarted(std::string project_name);
+  void LogProjectEnded(std::string project_name);
+  void LogWorkStarted(std::string work_id);
+  void LogWorkEnded(std::string work_id);
+  void LogEduStarted(std::string edu_id);
+  void LogEduEnded(std::string edu_id);
+  void LogResearchStarted(std::string research_id);
+  void LogResearchEnded(std::string research_id);
+  void LogAdsBoost();
+  void LogRocketBoost();
+  void LogDaysInGame(int days);
+  void LogQuestComplete(int quest);
+
+  // ======== Rewarded video (the listener; the skips belong to activities/) ========
+
+  static constexpr const char* kRewardedPlacement = "rewardedVideo";
+  static constexpr const char* kRewardedVideoGameId = "gigsmith-rewarded";
+
+  void OnAdsReady(const std::string& placementId) override;
+  void OnAdsDidStart(const std::string& placementId) override;
+  void OnAdsDidError(const std::string& message) override;
+
+  // ======== Local notification ========
+
+  static constexpr const char* kNotificationChannel = "gigsmith2";
+  static constexpr const char* kNotificationsPref = "notifications";
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update(float delta_time) override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   engine::Routine _LoadLevelAfterDelay(std::string name);
+  void _LoadCatalogue();
+  void _InitializeSettings();
+  void _InitializeLocalization();
+  void _InitializeQuality();
+  void _StartAnalytics();
+  void _ScheduleNotificationOnce();
+  void _SignInReply(SignInStatus status);
+  // Reads a model file: its JSON text, or nothing when it is missing, or corrupt and set
+  // aside without a readable backup.
+  template <class Model>
+  bool _ReadModelFile(const std::string& path, Model& model);
+  void _SetAside(const std::string& path, const std::string& reason);
+  void _OpenCloudSlot();
+  // Wraps a service reply so that it does nothing once this manager is gone.
+  template <class F>
+  auto _WhileAlive(F reply);
 
   static GameManager* instance;
+
+  std::unique_ptr<GameScriptModel> script_model_;
+  engine::LogSubscription log_subscription_;
+  bool handling_log_ = false;
+  GameService* game_service_ = nullptr;
+  Analytics* analytics_ = nullptr;
+  RewardedVideo* rewarded_video_ = nullptr;
+  std::shared_ptr<GameManager*> alive_ = std::make_shared<GameManager*>(this);
 };
+
+template <class F>
+auto GameManager::_WhileAlive(F reply) {
+  return [alive = std::weak_ptr<GameManager*>(alive_), reply = std::move(reply)](auto&&... args) {
+    if (auto manager = alive.lock()) reply(**manager, std::forward<decltype(args)>(args)...);
+  };
+}
 
 }  // namespace gigsmith

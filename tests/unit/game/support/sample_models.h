@@ -5,10 +5,17 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <memory>
 #include <string>
 
 #include "core/game_model.h"
+#include "core/model_json.h"
+
+namespace gigsmith {
+// Failed comparisons print the model as its JSON.
+inline void PrintTo(const GameModel& model, std::ostream* out) { *out << GameModelToJson(model); }
+}  // namespace gigsmith
 
 namespace gigsmith::testing {
 

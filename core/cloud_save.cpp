@@ -1,0 +1,106 @@
+// Sign-in to the game service and the cloud copy of the model.
+#include "core/base64.h"
+#include "core/game_manager.h"
+#include "core/model_json.h"
+#include "engine/core/file_util.h"
+#include "engine/core/platform.h"
+
+namespace gigsmith {
+
+void GameManager::SignIn() {
+  _is_authentication_done = false;
+  game_service_->Authenticate(/*allow_prompt=*/true,
+                              _WhileAlive([](GameManager& self, SignInStatus status) { self._SignInReply(status); }));
+}
+
+void GameManager::_SignInReply(SignInStatus status) {
+  if (status != SignInStatus::Success) {
+    SaveConfigs(engine::Platform::PersistentDataPath() + kSignInResultFile,
+                "Cloud Service Result: " + std::string(SignInStatusName(status)), false);
+    return;
+  }
+  _is_authentication_done = true;
+  game_service_signed_in = true;
+  if (WITH_CLOUD) LoadFromCloud();
+}
+
+void GameManager::LoadFromCloud() {
+  if (!_is_authentication_done || !game_service_signed_in) return;
+  is_saving = false;
+  _OpenCloudSlot();
+}
+
+void GameManager::SaveToCloud() {
+  if (!_is_authentication_done || !game_service_signed_in) return;
+  is_saving = true;
+  _OpenCloudSlot();
+}
+
+void GameManager::_OpenCloudSlot() {
+  game_service_->OpenSavedGame(kCloudSlot, SavedGameSource::CacheOrNetwork, SavedGameConflict::KeepLongestPlaytime,
+                               _WhileAlive([](GameManager& self, RequestStatus status, const SavedGame& game) {
+                                 self.SavedGameOpened(status, game);
+                               }));
+}
+
+void GameManager::SavedGameOpened(RequestStatus status, const SavedGame& game) {
+  engine::Log::Message("Игровой сервис: сохранение \"" + game.name + "\", ответ " +
+                       std::string(RequestStatusName(status)) + (is_saving ? ", запись" : ", чтение"));
+  if (status != RequestStatus::Success) {
+    engine::Log::Message("Failed to Open Saved Game");
+    return;
+  }
+  // The request kind is read now: a save asked for while a load was opening turns it into a write.
+  if (is_saving) {
+    game_service_->CommitSavedGame(game, SavedGameUpdate{}, ToBytes(),
+                                   _WhileAlive([](GameManager& self, RequestStatus s, const SavedGame& g) {
+                                     self.SavedGameWritten(s, g);
+                                   }));
+    return;
+  }
+  game_service_->ReadSavedGame(game, _WhileAlive([](GameManager& self, RequestStatus s,
+                                                    const std::vector<std::uint8_t>& data) {
+                                 self.SavedGameLoaded(s, data);
+                               }));
+}
+
+void GameManager::SavedGameLoaded(RequestStatus status, const std::vector<std::uint8_t>& data) {
+  if (status != RequestStatus::Success) return;
+  const std::string text = FromBytes(data);
+  if (!text.empty()) {
+    GameModel cloud;
+    if (GameModelFromJson(text, cloud)) {
+      // The cloud copy wins, but the progress it replaces stays restorable.
+      const std::string backup = _game_data_path + ".before-cloud";
+      std::string error;
+      if (!engine::WriteFileAtomically(backup, EncodeBase64(GameModelToJson(game_data)), &error))
+        engine::Log::Error("Не удалось сохранить локальную копию перед загрузкой из облака: " + error);
+      game_data = std::move(cloud);
+    } else {
+      engine::Log::Warning("Облачное сохранение не читается как модель игры и пропущено; остаётся локальная игра.");
+    }
+  }
+  _AfterModelLoaded();
+}
+
+void GameManager::SavedGameWritten(RequestStatus status, const SavedGame& game) {
+  if (status == RequestStatus::Success) engine::Log::Message("Game " + game.description + " written");
+}
+
+std::vector<std::uint8_t> GameManager::ToBytes() const {
+  const std::string text = GameModelToJson(game_data);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::string GameManager::FromBytes(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void GameManager::ShowAchievements() {
+  engine::Log::Message("Show Achievements");
+  game_service_->ShowAchievements();
+}
+
+void GameManager::ShowLeaderboards() { game_service_->ShowLeaderboards(); }
+
+}  // namespace gigsmith

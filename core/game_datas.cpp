@@ -1,0 +1,111 @@
+#include "core/game_datas.h"
+
+#include <algorithm>
+
+#include "core/game_model.h"
+#include "core/json_reader.h"
+
+namespace gigsmith {
+
+const std::vector<ResearchDetail>* GameDatas::ResearchCategory(int category) const {
+  switch (category) {
+    case 0: return &Platforms;
+    case 1: return &Genres;
+    case 2: return &Techologies;
+    case 3: return &Other;
+    default: return nullptr;
+  }
+}
+
+bool IsSkillName(std::string_view name) {
+  return std::find(std::begin(kSkillNames), std::end(kSkillNames), name) != std::end(kSkillNames);
+}
+
+bool IsQuestKey(std::string_view key) {
+  bool found = false;
+  ForEachField<player_stats>([&](const auto& field) { found = found || field.name == key; });
+  return found;
+}
+
+bool ReadGameDatas(std::string_view catalogue_json, std::string_view content_json, GameDatas& out,
+                   std::vector<std::string>& errors) {
+  GameDatas datas;
+  bool ok = true;
+  auto read = [&](std::string_view text, const char* what) {
+    json::Reader reader(text);
+    if (reader.PeekKind() != json::Reader::Kind::Object) {
+      errors.push_back(std::string(what) + ": ожидался объект JSON.");
+      return false;
+    }
+    json::ReadRecord(reader, datas);
+    if (reader.failed() || !reader.AtEnd()) {
+      errors.push_back(std::string(what) + ": текст не читается как JSON.");
+      return false;
+    }
+    return true;
+  };
+  ok = read(catalogue_json, "Каталог") && ok;
+  if (!content_json.empty()) ok = read(content_json, "Содержимое каталога") && ok;
+  if (!ok) return false;
+  for (std::string& problem : CheckGameDatas(datas)) errors.push_back(std::move(problem));
+  datas.loaded = true;
+  out = std::move(datas);
+  return true;
+}
+
+std::vector<std::string> CheckGameDatas(const GameDatas& d) {
+  std::vector<std::string> problems;
+  auto problem = [&](std::string text) { problems.push_back("Каталог: " + std::move(text)); };
+
+  if (d.PlayerAvatars.empty()) problem("список PlayerAvatars пуст.");
+  auto check_parts = [&](const std::vector<PCDetail>& parts, const char* list) {
+    if (parts.empty()) problem(std::string("список ") + list + " пуст.");
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      // Upgrades go along the list: each part at least as strong as the one before it.
+      if (parts[i].power < parts[i - 1].power || parts[i].graphics < parts[i - 1].graphics)
+        problem(std::string(list) + "[" + std::to_string(i) + "] \"" + parts[i].NameSTR + "\" слабее предыдущего: " +
+                "последний в списке должен быть лучшим.");
+    }
+  };
+  check_parts(d.PC_Monitors, "PC_Monitors");
+  check_parts(d.PC_Blocks, "PC_Blocks");
+
+  if (d.PerksDB.empty()) problem("список PerksDB пуст.");
+  for (std::size_t i = 0; i < d.PerksDB.size(); ++i)
+    if (!IsSkillName(d.PerksDB[i].Code))
+      problem("PerksDB[" + std::to_string(i) + "]: \"" + d.PerksDB[i].Code + "\" не название навыка.");
+
+  if (d.Components.empty()) problem("список Components пуст.");
+  for (std::size_t i = 0; i < d.Components.size(); ++i) {
+    const auto& kind = d.Components[i];
+    if (!kind) {
+      problem("Components[" + std::to_string(i) + "] не запись.");
+      continue;
+    }
+    if (kind->Needs.size() > ProductionDetail::kMaxNeeds)
+      problem("Components[" + std::to_string(i) + "]: " + std::to_string(kind->Needs.size()) +
+              " требований, допустимо не более 3.");
+    for (const PerksNeeds& need : kind->Needs)
+      if (need.perkID < 0 || static_cast<std::size_t>(need.perkID) >= d.PerksDB.size())
+        problem("Components[" + std::to_string(i) + "]: perkID " + std::to_string(need.perkID) +
+                " вне списка PerksDB.");
+  }
+
+  const std::pair<const std::vector<ResearchDetail>*, const char*> research[] = {
+      {&d.Platforms, "Platforms"}, {&d.Genres, "Genres"}, {&d.Techologies, "Techologies"}, {&d.Other, "Other"}};
+  for (const auto& [list, name] : research)
+    if (list->empty()) problem(std::string("список ") + name + " пуст.");
+  if (d.Themes.empty()) problem("список Themes пуст.");
+
+  if (d.QuestsDB.empty()) problem("список QuestsDB пуст.");
+  for (std::size_t i = 0; i < d.QuestsDB.size(); ++i)
+    if (!IsQuestKey(d.QuestsDB[i].type))
+      problem("QuestsDB[" + std::to_string(i) + "]: \"" + d.QuestsDB[i].type + "\" не ключ задания.");
+
+  if (d.CompanyNames.size() != 20 || d.CompanyHeads.size() != 20)
+    problem("нужно 20 названий компаний и 20 имён руководителей, а дано " + std::to_string(d.CompanyNames.size()) +
+            " и " + std::to_string(d.CompanyHeads.size()) + ".");
+  return problems;
+}
+
+}  // namespace gigsmith

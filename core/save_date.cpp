@@ -1,0 +1,72 @@
+#include "core/save_date.h"
+
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace gigsmith {
+namespace {
+
+// The user's regional settings; the classic form when the environment names none we have.
+const std::locale& UserLocale() {
+  static const std::locale locale = [] {
+    try {
+      return std::locale("");
+    } catch (const std::exception&) {
+      return std::locale::classic();
+    }
+  }();
+  return locale;
+}
+
+std::tm LocalTime(std::chrono::system_clock::time_point moment) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(moment);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
+std::optional<std::chrono::system_clock::time_point> TryParse(std::string_view text, const char* format,
+                                                              const std::locale& locale) {
+  std::istringstream in{std::string(text)};
+  in.imbue(locale);
+  std::tm parts{};
+  in >> std::get_time(&parts, format);
+  if (in.fail()) return std::nullopt;
+  in >> std::ws;
+  if (!in.eof()) return std::nullopt;  // something left over: another form
+  parts.tm_isdst = -1;
+  const std::time_t t = std::mktime(&parts);
+  if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(t);
+}
+
+}  // namespace
+
+std::string FormatSaveDate(std::chrono::system_clock::time_point moment) {
+  const std::tm local = LocalTime(moment);
+  std::ostringstream out;
+  out.imbue(UserLocale());
+  out << std::put_time(&local, "%x %X");
+  return out.str();
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseSaveDate(std::string_view text) {
+  if (auto moment = TryParse(text, "%x %X", UserLocale())) return moment;
+  static const char* const kForms[] = {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%d.%m.%Y %H:%M:%S",
+                                       "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %I:%M:%S %p", "%d.%m.%y %H:%M:%S",
+                                       "%m/%d/%y %H:%M:%S", "%x %X"};
+  for (const char* form : kForms)
+    if (auto moment = TryParse(text, form, std::locale::classic())) return moment;
+  return std::nullopt;
+}
+
+std::string FileStamp(std::chrono::system_clock::time_point moment) {
+  const std::tm local = LocalTime(moment);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+}  // namespace gigsmith

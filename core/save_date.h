@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gigsmith {
+
+// The date and time of a save as the text of GameState::latest_date: the local date and time
+// in the user's locale, its short date then its long time ("%x %X").
+std::string FormatSaveDate(std::chrono::system_clock::time_point moment);
+
+// Reads such a text back: first in the user's locale form, then in the other common forms
+// (ISO 8601 "2026-12-23T03:08:04" or with a blank, "23.12.2026 03:08:04",
+// "12/23/2026 03:08:04", "12/23/2026 3:08:04 AM", two-digit years). Nothing when none fits.
+std::optional<std::chrono::system_clock::time_point> ParseSaveDate(std::string_view text);
+
+// "20261223-030804" in local time, for the names of files set aside.
+std::string FileStamp(std::chrono::system_clock::time_point moment);
+
+}  // namespace gigsmith

@@ -1,0 +1,131 @@
+// The manager's files: reading them once at creation, writing the game and the settings, and
+// the error log.
+#include <filesystem>
+
+#include "core/base64.h"
+#include "core/game_manager.h"
+#include "core/json_reader.h"
+#include "core/model_json.h"
+#include "core/save_date.h"
+#include "engine/core/clock.h"
+#include "engine/core/file_util.h"
+
+namespace gigsmith {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view ErrorKindName(engine::LogType type) {
+  switch (type) {
+    case engine::LogType::Error: return "Script Error";
+    case engine::LogType::Assert: return "Script Assert";
+    case engine::LogType::Exception: return "Script Exception";
+    default: return "Unknown Error Type";
+  }
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+}  // namespace
+
+std::optional<std::string> GameManager::LoadConfigs(const std::string& path, bool encoded) {
+  if (!FileExists(path)) {
+    engine::Log::Message("Файл конфигураций \"" + path +
+                         "\" не найден. Будут использованы настройки из инспектора или по-умолчанию.");
+    return std::nullopt;
+  }
+  auto text = engine::ReadWholeFile(path);
+  if (!text) return std::nullopt;
+  if (encoded) return DecodeBase64(*text);
+  engine::Log::Message("Файл конфигураций \"" + path + "\" был успешно загружен с устройства.");
+  return text;
+}
+
+bool GameManager::SaveConfigs(const std::string& path, const std::string& data, bool encoded) {
+  std::string error;
+  // The game data and the settings keep their last good file as "<name>.bak".
+  const bool written = encoded ? engine::WriteFileAtomically(path, EncodeBase64(data), &error, /*keep_backup=*/true)
+                               : engine::WriteFileAtomically(path, data, &error);
+  if (!written) {
+    engine::Log::Error("Не удалось сохранить файл конфигураций в: " + path + " (" + error + ")");
+    return false;
+  }
+  engine::Log::Message("Файл конфигураций успешно сохранен в: " + path);
+  return true;
+}
+
+void GameManager::SaveGame() {
+  game_data.game_state.latest_date = FormatSaveDate(engine::LocalClock::Now());
+  SaveConfigs(_game_data_path, GameModelToJson(game_data), true);
+  SaveToCloud();
+}
+
+void GameManager::SaveSettings() { SaveConfigs(_game_settings_path, SettingsToJson(game_settings), true); }
+
+void GameManager::HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type) {
+  if (type == engine::LogType::Warning || type == engine::LogType::Log) return;
+  // Writing the report may itself fail and log an error: that one must not come back here.
+  if (handling_log_) return;
+  handling_log_ = true;
+  std::string report = "Game Error Type: ";
+  report += ErrorKindName(type);
+  report += "\n\n";
+  report += std::string(34, '=');
+  report += " \n\n";
+  report += logString;
+  report += ". \n\n Stack Trace: ";
+  report += stackTrace;
+  if (SaveConfigs(_game_log_path, report, false))
+    engine::Log::Message("Возникло исключение при работе скрипта. Лог ошибки записан в: " + _game_log_path);
+  handling_log_ = false;
+}
+
+void GameManager::_SetAside(const std::string& path, const std::string& reason) {
+  const std::string stamp = FileStamp(engine::LocalClock::Now());
+  std::string aside = path + ".corrupt-" + stamp;
+  for (int n = 2; FileExists(aside); ++n) aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason +
+                       "), и его не удалось отложить: " + ec.message());
+    return;
+  }
+  engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + aside + "\".");
+}
+
+template <class Model>
+bool GameManager::_ReadModelFile(const std::string& path, Model& model) {
+  const bool exists = FileExists(path);
+  const auto text = LoadConfigs(path, /*encoded=*/true);
+  if (!exists) return false;  // a new game
+  if (text && json::FromJson(*text, model)) return true;
+
+  // The file is there but does not read: keep it for inspection, start from the backup.
+  std::string reason = "не Base64";
+  if (text) reason = text->empty() ? "пустой файл" : "не объект JSON";
+  _SetAside(path, reason);
+  const std::string backup = path + ".bak";
+  if (FileExists(backup)) {
+    const auto backup_text = engine::ReadWholeFile(backup);
+    const auto decoded = backup_text ? DecodeBase64(*backup_text) : std::nullopt;
+    if (decoded && json::FromJson(*decoded, model)) {
+      engine::Log::Warning("Файл конфигураций \"" + path + "\" восстановлен из резервной копии \"" + backup + "\".");
+      return true;
+    }
+    engine::Log::Error("Резервная копия \"" + backup + "\" тоже не читается; используются настройки по умолчанию.");
+  }
+  return false;
+}
+
+void GameManager::_InitializeSettings() {
+  _ReadModelFile(_game_settings_path, game_settings);
+  _ReadModelFile(_game_data_path, game_data);
+  _AfterModelLoaded();
+  is_initialized = true;
+}
+
+}  // namespace gigsmith
