@@ -17,21 +17,41 @@ std::vector<int> Voicer::voice(const ChordShape& chord) {
         upper.erase(std::remove(upper.begin(), upper.end(), 7), upper.end());
     }
     double centre = has_previous_ ? 0.5 * (previous_centre_ + around_) : around_;
-    std::vector<int> keys;
+    // Every tone has one or two places in the window; try each combination and
+    // keep the one nearest the centre that avoids semitone rubs between
+    // neighbouring voices (E under F in a Dm9 sounds like a wrong note on an
+    // electric piano), without spreading wider than a tenth.
+    std::vector<std::vector<int>> places;
     for (int interval : upper) {
         int pc = (chord.root + interval) % 12;
-        // The octave placing this tone nearest the centre, kept within the window.
-        int best = 0;
-        double best_distance = 1e9;
+        std::vector<int> options;
         for (int key = around_ - 8; key <= around_ + 9; ++key) {
-            if (((key % 12) + 12) % 12 != pc) continue;
-            double distance = std::abs(key - centre);
-            if (distance < best_distance) {
-                best = key;
-                best_distance = distance;
-            }
+            if (((key % 12) + 12) % 12 == pc) options.push_back(key);
         }
-        if (std::find(keys.begin(), keys.end(), best) == keys.end()) keys.push_back(best);
+        places.push_back(options);
+    }
+    std::vector<int> keys;
+    double bestCost = 1e18;
+    std::vector<size_t> choice(places.size(), 0);
+    while (true) {
+        std::vector<int> candidate;
+        for (size_t i = 0; i < places.size(); ++i) candidate.push_back(places[i][choice[i]]);
+        std::sort(candidate.begin(), candidate.end());
+        double cost = 0.0;
+        for (int key : candidate) cost += std::abs(key - centre);
+        for (size_t i = 1; i < candidate.size(); ++i) {
+            int gap = candidate[i] - candidate[i - 1];
+            if (gap == 0) cost += 1e6;
+            if (gap == 1) cost += 12.0;
+        }
+        if (!candidate.empty() && candidate.back() - candidate.front() > 16) cost += 8.0;
+        if (cost < bestCost) {
+            bestCost = cost;
+            keys = candidate;
+        }
+        size_t i = 0;
+        while (i < choice.size() && ++choice[i] == places[i].size()) choice[i++] = 0;
+        if (i == choice.size()) break;
     }
     std::sort(keys.begin(), keys.end());
     if (!keys.empty()) {
