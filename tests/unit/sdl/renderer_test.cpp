@@ -1,0 +1,190 @@
+// The software renderer draws a draw list as its commands say: plain colours, fills, clips,
+// 9-slice panels, tinted glyphs and text; rasterisation follows the size shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/platform.h"
+#include "engine/sdl/frame_renderer.h"
+#include "engine/sdl/offscreen_renderer.h"
+#include "engine/ui/sprite_library.h"
+
+namespace engine::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+::testing::AssertionResult PixelIs(const OffscreenRenderer& r, int x, int y, Color expected) {
+  const Color c = r.PixelAt(x, y);
+  if (Near(c, expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << c.r << " " << c.g << " " << c.b << ", expected "
+                                       << expected.r << " " << expected.g << " " << expected.b;
+}
+
+const Color kBack{0, 0, 0, 1}, kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(offscreen.ok()) << offscreen.error();
+    // A 30 x 30 panel: a 10 px red frame round a blue middle.
+    root = fs::temp_directory_path() / ("gigsmith_renderer_" + std::to_string(::getpid()));
+    fs::create_directories(root / "art");
+    std::ofstream(root / "art" / "frame.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30" viewBox="0 0 30 30">)"
+        << R"(<rect width="30" height="30" fill="#ff0000"/><rect x="10" y="10" width="10" height="10" fill="#0000ff"/></svg>)";
+    Platform::SetAssetRoots({root.string()});
+    SpriteLibrary::Instance().Reset();
+    list.clear_color = kBack;
+    list.screen = {320, 200};
+  }
+  void TearDown() override {
+    SpriteLibrary::Instance().Reset();
+    fs::remove_all(root);
+  }
+
+  SpriteDraw Solid(Rect dest, Color c) {
+    SpriteDraw d;
+    d.dest = dest;
+    d.color = c;
+    return d;
+  }
+
+  OffscreenRenderer offscreen{320, 200};
+  DrawList list;
+  fs::path root;
+};
+
+TEST_F(RendererTest, PlainColoursFillsAndClipsCoverExactlyTheirPart) {
+  list.commands.push_back(Solid({10, 10, 100, 50}, kRed));
+  SpriteDraw half = Solid({10, 100, 100, 50}, kGreen);
+  half.mode = SpriteDraw::Mode::Filled;
+  half.fill_amount = 0.5f;
+  list.commands.push_back(half);
+  // A quarter clock sweep from the top, clockwise: the top-right quarter.
+  SpriteDraw sweep = Solid({200, 10, 100, 100}, kBlue);
+  sweep.mode = SpriteDraw::Mode::Filled;
+  sweep.fill_method = FillMethod::Radial;
+  sweep.fill_origin = FillOrigin::Top;
+  sweep.fill_amount = 0.25f;
+  list.commands.push_back(sweep);
+  SpriteDraw clipped = Solid({150, 150, 100, 40}, kRed);
+  clipped.clipped = true;
+  clipped.clip = {150, 150, 30, 40};
+  list.commands.push_back(clipped);
+  offscreen.Draw(list);
+
+  EXPECT_TRUE(PixelIs(offscreen, 60, 35, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, 5, 35, kBack));
+  EXPECT_TRUE(PixelIs(offscreen, 30, 125, kGreen));
+  EXPECT_TRUE(PixelIs(offscreen, 90, 125, kBack));
+  EXPECT_TRUE(PixelIs(offscreen, 280, 30, kBlue));   // top right
+  EXPECT_TRUE(PixelIs(offscreen, 220, 30, kBack));   // top left
+  EXPECT_TRUE(PixelIs(offscreen, 280, 90, kBack));   // bottom right
+  EXPECT_TRUE(PixelIs(offscreen, 160, 170, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, 200, 170, kBack));  // cut by the clip
+}
+
+TEST_F(RendererTest, SlicedPanelsKeepTheirBordersAndStretchTheMiddle) {
+  SpriteDraw panel;
+  panel.sprite = "art/frame.svg";
+  panel.dest = {10, 10, 300, 100};
+  panel.mode = SpriteDraw::Mode::Sliced;
+  panel.border = {10, 10, 10, 10};
+  list.commands.push_back(panel);
+  // The same picture stretched whole: its frame grows ten times wider.
+  SpriteDraw plain = panel;
+  plain.mode = SpriteDraw::Mode::Simple;
+  plain.dest = {10, 120, 300, 60};
+  list.commands.push_back(plain);
+  offscreen.Draw(list);
+
+  EXPECT_TRUE(PixelIs(offscreen, 14, 60, kRed));    // left border, 10 px
+  EXPECT_TRUE(PixelIs(offscreen, 25, 60, kBlue));   // already the middle
+  EXPECT_TRUE(PixelIs(offscreen, 295, 60, kBlue));
+  EXPECT_TRUE(PixelIs(offscreen, 305, 60, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, 160, 14, kRed));   // top border
+  EXPECT_TRUE(PixelIs(offscreen, 25, 150, kRed));   // stretched: still the frame
+  EXPECT_TRUE(PixelIs(offscreen, 160, 150, kBlue));
+}
+
+TEST_F(RendererTest, ColourTintsPicturesAndGlyphsAreDrawnInTheirColour) {
+  SpriteDraw tinted;
+  tinted.sprite = "art/frame.svg";
+  tinted.dest = {10, 10, 90, 90};
+  tinted.color = {1, 1, 1, 0.5f};  // half transparent over black
+  list.commands.push_back(tinted);
+  // Debian's bootstrap-icons glyph, painted in currentColor, takes the draw's colour.
+  SpriteDraw glyph;
+  glyph.sprite = "glyph:square-fill";
+  glyph.dest = {200, 20, 80, 80};
+  glyph.color = kGreen;
+  list.commands.push_back(glyph);
+  offscreen.Draw(list);
+  EXPECT_TRUE(PixelIs(offscreen, 15, 55, {0.5f, 0, 0, 1}));
+  EXPECT_TRUE(PixelIs(offscreen, 240, 60, kGreen));
+}
+
+TEST_F(RendererTest, TextInksOnlyInsideItsRunAndTakesItsColour) {
+  TextDraw text;
+  text.pixel_size = 48;
+  text.color = kGreen;
+  FontFace& face = offscreen.shaper().Face("", true, 48);
+  float pen = 20;
+  for (char32_t c : std::u32string(U"ЖЖ")) {
+    text.glyphs.push_back({c, pen, 100});
+    pen += face.Advance(c);
+  }
+  list.commands.push_back(text);
+  offscreen.Draw(list);
+  int inked = 0, stray = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const Color c = offscreen.PixelAt(x, y);
+      const bool ink = c.g > 0.5f;
+      const bool inside = x >= 18 && x <= static_cast<int>(pen) + 2 && y >= 100 - 48 && y <= 104;
+      if (ink && inside) ++inked;
+      if (ink && !inside) ++stray;
+      if (ink) {
+        EXPECT_LT(c.r + c.b, 0.1f);
+      }
+    }
+  }
+  EXPECT_GT(inked, 300);
+  EXPECT_EQ(stray, 0);
+  EXPECT_EQ(offscreen.frame().glyphs().pages(), 1);
+}
+
+TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
+  SpriteDraw d;
+  d.sprite = "art/frame.svg";
+  d.dest = {0, 0, 60, 60};
+  list.commands.push_back(d);
+  offscreen.Draw(list);
+  offscreen.Draw(list);
+  EXPECT_EQ(offscreen.frame().sprites().rasterised(), 1);
+  std::get<SpriteDraw>(list.commands[0]).dest = {0, 0, 90, 90};
+  offscreen.Draw(list);
+  EXPECT_EQ(offscreen.frame().sprites().rasterised(), 2);
+
+  // Animated sizes snap to quarter-octave steps; quality scales the raster down.
+  SpriteDraw a;
+  a.dest = {0, 0, 33, 33};
+  a.animated = true;
+  const RasterSize s1 = RasterSizeFor(a, {30, 30}, 1.0f);
+  a.dest = {0, 0, 34, 34};
+  const RasterSize s2 = RasterSizeFor(a, {30, 30}, 1.0f);
+  EXPECT_EQ(s1.w, s2.w);
+  EXPECT_EQ(s1.w, 36);  // 30 px times 2^(1/4), rounded
+  a.animated = false;
+  EXPECT_EQ(RasterSizeFor(a, {30, 30}, RasterScaleForQuality(0)).w, 17);
+}
+
+}  // namespace
+}  // namespace engine::sdl
