@@ -25,7 +25,7 @@ std::vector<int> Voicer::voice(const ChordShape& chord) {
     for (int interval : upper) {
         int pc = (chord.root + interval) % 12;
         std::vector<int> options;
-        for (int key = around_ - 8; key <= around_ + 9; ++key) {
+        for (int key = around_ - 10; key <= around_ + 12; ++key) {
             if (((key % 12) + 12) % 12 == pc) options.push_back(key);
         }
         places.push_back(options);
@@ -42,7 +42,7 @@ std::vector<int> Voicer::voice(const ChordShape& chord) {
         for (size_t i = 1; i < candidate.size(); ++i) {
             int gap = candidate[i] - candidate[i - 1];
             if (gap == 0) cost += 1e6;
-            if (gap == 1) cost += 12.0;
+            if (gap == 1) cost += 16.0;
         }
         if (!candidate.empty() && candidate.back() - candidate.front() > 16) cost += 8.0;
         if (cost < bestCost) {

@@ -1,5 +1,7 @@
 #include "ScoreParser.h"
 
+#include "Pitch.h"
+
 #include "SourceError.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,27 @@ TEST(ScoreParser, ChordsAreVoicedWithTheRootBelow) {
     EXPECT_EQ(upper[0] % 12, 4);
     EXPECT_EQ(upper[1] % 12, 7);
     EXPECT_EQ(upper[2] % 12, 11);
+}
+
+TEST(ScoreParser, RichChordsAvoidSemitoneRubsAndStayNearTheCentre) {
+    for (const char* around : {"F4", "G4", "A4", "Bb4"}) {
+        Score score = parseScore(std::string("instrument p program=4\nsection A\np chords around=") + around +
+                                 " : Dm9 G13 Cmaj9 Am9 Fm9 Ebmaj9 A7b9 Bbmaj7\nend\n");
+        const Phrase& phrase = score.sections[0].phrases[0];
+        int centre = *parseNoteName(around);
+        for (double beat = 0.0; beat < phrase.length; beat += 1.0) {
+            std::vector<int> upper;
+            for (const auto& note : phrase.notes) {
+                if (note.start == beat) upper.push_back(note.key);
+            }
+            ASSERT_GE(upper.size(), 4u);
+            upper.erase(upper.begin());  // the root below
+            for (size_t i = 1; i < upper.size(); ++i) {
+                EXPECT_GT(upper[i] - upper[i - 1], 1) << around << " beat " << beat;
+            }
+            for (int key : upper) EXPECT_NEAR(key, centre, 12) << around << " beat " << beat;
+        }
+    }
 }
 
 TEST(ScoreParser, DrumGridPlacesHitsOnSteps) {
