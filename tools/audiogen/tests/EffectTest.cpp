@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEffect{"MustKeepOnePitch", "length 1\nloop on\nlayer\n length 1\n pitch 100 -> 200\nend\n", 3, "must keep one pitch"},
         BadEffect{"NeedTheClipSLength", "layer\n scatter count=3\nend\n", 1, "need the clip's length"},
         BadEffect{"UnknownDirectiveVolume", "volume 3\n", 1, "unknown directive \"volume\""}),
-    [](const ::testing::TestParamInfo<BadEffect>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadEffect>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace audiogen

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScore{"UnknownPhrase", "instrument p program=0\nsection A\nplay riff\nend\n", 3, "unknown phrase \"riff\""},
         BadScore{"DrumPhraseOnMelodic", "instrument p program=0\ndrums d\nphrase beat d grid : k...\nsection A\nplay beat on=p\nend\n", 5, "drum phrase cannot move"},
         BadScore{"VelocityMustBe1To127", "instrument p program=0\nsection A\np notes : C4:1@200\nend\n", 3, "velocity must be 1 to 127"}),
-    [](const ::testing::TestParamInfo<BadScore>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadScore>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace audiogen
