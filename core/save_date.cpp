@@ -29,13 +29,15 @@ std::tm LocalTime(std::chrono::system_clock::time_point moment) {
 
 std::optional<std::chrono::system_clock::time_point> TryParse(std::string_view text, const char* format,
                                                               const std::locale& locale) {
-  std::istringstream in{std::string(text)};
+  // A closing mark on both sides: a text that ends before its form does fails on the mark
+  // instead of passing for a complete date, and one with more left over fails too.
+  constexpr char kEnd = '\x01';
+  std::istringstream in{std::string(text) + kEnd};
   in.imbue(locale);
   std::tm parts{};
-  in >> std::get_time(&parts, format);
-  if (in.fail()) return std::nullopt;
-  in >> std::ws;
-  if (!in.eof()) return std::nullopt;  // something left over: another form
+  const std::string full_format = std::string(format) + kEnd;
+  in >> std::get_time(&parts, full_format.c_str());
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
   parts.tm_isdst = -1;
   const std::time_t t = std::mktime(&parts);
   if (t == static_cast<std::time_t>(-1)) return std::nullopt;

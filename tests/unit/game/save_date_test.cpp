@@ -1,0 +1,50 @@
+// The saved date's text: written in the user's form, read back in it and in the other common forms.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "core/save_date.h"
+
+namespace gigsmith {
+namespace {
+
+std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+}
+
+TEST(SaveDateTest, TheWrittenTextReadsBackToTheSameSecond) {
+  for (const auto moment : {Local(2026, 12, 23, 3, 8, 4), Local(2031, 1, 2, 23, 59, 59), Local(2025, 7, 9, 0, 0, 0)}) {
+    const std::string text = FormatSaveDate(moment);
+    const auto read = ParseSaveDate(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(*read, moment) << text;
+  }
+}
+
+TEST(SaveDateTest, OtherCommonFormsAreUnderstood) {
+  const auto expected = Local(2026, 12, 23, 15, 8, 4);
+  for (const char* text : {"2026-12-23T15:08:04", "2026-12-23 15:08:04", "23.12.2026 15:08:04", "12/23/2026 15:08:04",
+                           "12/23/2026 3:08:04 PM", "12/23/26 15:08:04"}) {
+    const auto read = ParseSaveDate(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    EXPECT_EQ(*read, expected) << text;
+  }
+  for (const char* text : {"", "yesterday", "2026-12-23", "23.12.2026 15:08:04 trailing"}) {
+    EXPECT_FALSE(ParseSaveDate(text).has_value()) << text;
+  }
+}
+
+TEST(SaveDateTest, FileStampsSortByTime) {
+  EXPECT_EQ(FileStamp(Local(2026, 1, 5, 7, 8, 9)), "20260105-070809");
+}
+
+}  // namespace
+}  // namespace gigsmith
