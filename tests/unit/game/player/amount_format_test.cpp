@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/saturating_count.h"
+#include "core/saturate.h"
 #include "engine/core/platform.h"
 #include "simulation/amount_format.h"
 
@@ -32,16 +32,16 @@ TEST(AmountFormatTest, FollowsTheDeviceLanguage) {
 
 TEST(SaturatingCountTest, CutsTowardsZeroAndHoldsTheRange) {
   constexpr int kMax = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(SaturatingCount(0.9), 0);
-  EXPECT_EQ(SaturatingCount(-0.9), 0);
-  EXPECT_EQ(SaturatingCount(1600.7), 1600);
-  EXPECT_EQ(SaturatingCount(5e9), kMax);
-  EXPECT_EQ(SaturatingCount(-5e9), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(SaturatingCount(std::numeric_limits<double>::infinity()), kMax);
-  EXPECT_EQ(SaturatingCount(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(SaturateToInt(0.9), 0);
+  EXPECT_EQ(SaturateToInt(-0.9), 0);
+  EXPECT_EQ(SaturateToInt(1600.7), 1600);
+  EXPECT_EQ(SaturateToInt(5e9), kMax);
+  EXPECT_EQ(SaturateToInt(-5e9), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(SaturateToInt(std::numeric_limits<double>::infinity()), kMax);
+  EXPECT_EQ(SaturateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
 
-  EXPECT_EQ(SaturatingScore(123456789012.9), 123456789012);
-  EXPECT_EQ(SaturatingScore(1e300), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(SaturateToInt64(123456789012.9), 123456789012);
+  EXPECT_EQ(SaturateToInt64(1e300), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace
