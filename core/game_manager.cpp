@@ -68,6 +68,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
       .Op("ShowAchievements", &GameManager::ShowAchievements)
       .Op("ShowLeaderboards", &GameManager::ShowLeaderboards);
   // Each subsystem's bound operations (see the class comment).
+  ReflectPlayerOps(type);
 }
 
 GameManager::GameManager() = default;

@@ -193,6 +193,76 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // One frame of the game clock; runs only in "GameScene" while the model is not paused.
   void _UpdateGameTime();
 
+  // ======== Player simulation (simulation/, quests in core/quest_counter.cpp, achievements in
+  // business/achievements.cpp; bound by ReflectPlayerOps in simulation/player_bindings.cpp) ========
+
+  static void ReflectPlayerOps(engine::TypeBuilder<GameManager>& type);
+
+  // Needs and activities (simulation/player_needs.cpp). A need is named "happy", "eat",
+  // "sleep", "heal" or "communication"; any other name means "happy" (and counts no quest).
+  int GetPlayerState(std::string state_name);
+  // Adds to a need and holds it within 0 to 100; a gain counts its quest key by the full value.
+  void AddPlayerState(std::string state_name, int add_value, bool save_game);
+  // 2 good, 1 fair, 0 poor: the first need below 80 decides (above 40 fair, else poor).
+  int GetGeneralPlayerState();
+  // Starting an activity clears the others and work (refused, with nothing raised, when its
+  // need is full); stopping one resumes work when a work runs on an intact computer.
+  void GoToSleep();
+  void WakeUp();
+  void GoToChat();
+  void StopChat();
+  void GoToPlay();
+  void StopPlay();
+
+  // Currencies, experience and levels (simulation/currencies.cpp). Callers check prices; a
+  // currency never falls below 0. The cat doubles money gains, the music box experience gains.
+  void AddMoney(double new_currency, bool save_game);
+  void AddDiamonds(double new_currency, bool save_game);
+  // At most one level per call; the remainder carries over (level L needs L x 200).
+  void AddExp(double new_exp, bool save_game);
+  double GetMoney();
+  double GetDiamonds();
+  double GetLevel();
+
+  // Perks (simulation/perks.cpp): the eight skills by name; any other name means "speed".
+  int GetPlayerPerk(std::string perk_name);
+  void AddPlayerPerk(std::string perk_name, int add_value, bool save_game);
+
+  // Computer and room objects (simulation/room_objects.cpp).
+  static constexpr int kRoomObjects = 6;  // 0 music box, 1 lamp, 2 cat, 3 posters, 4 stickers, 5 vinyl
+  int GetPCState(bool is_power);
+  bool GetPCDamageState();
+  void SetPCDamageState(bool damage_state, bool save_game);
+  // Installs a part (the caller has taken its price) and sums the computer's figures.
+  void BuyPCDetail(bool is_monitor, int detail_index, bool save_game);
+  static double TunePrice(int tune) { return (tune + 1) * 2000.0; }
+  static int TuneChance(int tune) { return 100 - 5 * tune; }
+  static double RepairPrice(int tune) { return tune * 500.0; }
+  // Pays for one attempt and draws 1 to 100 against the chance; a failure breaks the computer.
+  bool TunePC(bool save_game);
+  void FixPC(bool save_game);
+  // Sets the owned flag of a room object; always saves.
+  void AddRoomObject(int robj, bool save_game);
+  bool GetBoomBox();
+  void SetBoomBox(bool new_boombox, bool save_game);
+  bool GetLamp();
+  void SetLampBox(bool new_lamp, bool save_game);
+
+  // Quests (core/quest_counter.cpp; UpdateQuestCounter is declared below). Pays the current
+  // quest's award and moves to the next; refused before the quests begin and at the chain's
+  // end, so current_quest never passes the catalogue's last index.
+  void CompleteCurrentQuest();
+
+  // Achievements and lifetime counters (business/achievements.cpp). The unlocks are reported
+  // with progress 100 every time; the answer is logged to analytics.
+  void UnlockFirstRunAchievement();
+  void UnlockBusinessmanAchievement();
+  void UnlockTraderAchievement();
+  void UnlockGrowthAchievement();
+  // Adds to the lifetime counter named by a quest key and reports it (business/achievements.h);
+  // fed by every UpdateQuestCounter. Other keys do nothing.
+  void SetPlayerGlobalStats(std::string state, double value);
+
   // ======== Companies (business/; the list itself: core/company_list.cpp) ========
 
   // Makes the list of 20 companies when `companies.generated` is false; the daily drift of

@@ -1,0 +1,116 @@
+// The computer (parts, tuning, damage, repair) and the buyable room objects.
+#include <vector>
+
+#include "core/game_manager.h"
+#include "engine/core/random.h"
+
+namespace gigsmith {
+namespace {
+
+constexpr double kTuneExp = 50.0;
+constexpr double kRepairExp = 25.0;
+
+// The installed part, or nullptr for none (-1) and for an index outside the catalogue.
+const PCDetail* InstalledPart(const std::vector<PCDetail>& parts, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
+  return &parts[static_cast<std::size_t>(index)];
+}
+
+bool GameState::*RoomObjectFlag(int robj) {
+  switch (robj) {
+    case 0: return &GameState::has_boombox;
+    case 1: return &GameState::has_lamp;
+    case 2: return &GameState::has_kitty;
+    case 3: return &GameState::has_posters;
+    case 4: return &GameState::has_stickers;
+    case 5: return &GameState::has_vinyl;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+int GameManager::GetPCState(bool is_power) {
+  return is_power ? game_data.room_state.pc_power : game_data.room_state.pc_graphics;
+}
+
+bool GameManager::GetPCDamageState() { return game_data.room_state.is_damaged; }
+
+void GameManager::SetPCDamageState(bool damage_state, bool save_game) {
+  game_data.room_state.is_damaged = damage_state;
+  if (save_game) SaveGame();
+  OnPCDamageChanged.Raise();
+}
+
+void GameManager::BuyPCDetail(bool is_monitor, int detail_index, bool save_game) {
+  RoomObjectsStates& room = game_data.room_state;
+  (is_monitor ? room.pc_monitor : room.pc_box) = detail_index;
+
+  const auto& cases = game_database.PC_Blocks;
+  const auto& monitors = game_database.PC_Monitors;
+  const PCDetail* box = InstalledPart(cases, room.pc_box);
+  const PCDetail* monitor = InstalledPart(monitors, room.pc_monitor);
+  room.pc_power = (box ? box->power : 0) + (monitor ? monitor->power : 0);
+  room.pc_graphics = (box ? box->graphics : 0) + (monitor ? monitor->graphics : 0);
+
+  // With the best case and the best monitor no further upgrade exists: the quest is reached.
+  const auto last = [](const std::vector<PCDetail>& parts) { return static_cast<long long>(parts.size()) - 1; };
+  const bool complete = room.pc_box >= last(cases) && room.pc_monitor >= last(monitors);
+  UpdateQuestCounter("pc_upgraded", 1, complete, false);
+  if (save_game) SaveGame();
+  OnPCDetailsChanged.Raise();
+}
+
+bool GameManager::TunePC(bool save_game) {
+  RoomObjectsStates& room = game_data.room_state;
+  const int tune = room.pc_tune;
+  AddMoney(-TunePrice(tune), false);
+  AddExp(kTuneExp, false);
+
+  const int roll = engine::Random::Global().Range(1, 101);  // 1 to 100
+  const int chance = TuneChance(tune);
+  const bool success = chance > 0 && roll <= chance;
+  room.pc_tune = success ? tune + 1 : (tune > 0 ? tune - 1 : 0);
+  OnPCTuneChanged.Raise();
+  SetPCDamageState(!success, save_game);
+  UpdateQuestCounter(success ? "pc_tuned" : "pc_broken", 1, false, false);
+  return success;
+}
+
+void GameManager::FixPC(bool save_game) {
+  const int tune = game_data.room_state.pc_tune;
+  if (game_data.work_info.work_started) {
+    game_data.player_info.is_work = true;
+    OnPlayerSleep.Raise();  // the character view goes back to work
+  }
+  AddMoney(-RepairPrice(tune), false);
+  AddExp(kRepairExp, false);
+  SetPCDamageState(false, save_game);
+  OnPCTuneChanged.Raise();
+  UpdateQuestCounter("pc_fixed", 1, false, false);
+}
+
+void GameManager::AddRoomObject(int robj, bool /*save_game*/) {
+  if (bool GameState::*flag = RoomObjectFlag(robj)) game_data.game_state.*flag = true;
+  // A purchase is always kept, whatever the caller asked.
+  SaveGame();
+  OnRoomObjectsChanged.Raise();
+}
+
+bool GameManager::GetBoomBox() { return game_data.room_state.boomBox; }
+
+void GameManager::SetBoomBox(bool new_boombox, bool save_game) {
+  game_data.room_state.boomBox = new_boombox;
+  if (save_game) SaveGame();
+  OnBoomboxChanged.Raise();
+}
+
+bool GameManager::GetLamp() { return game_data.room_state.lavaLamp; }
+
+void GameManager::SetLampBox(bool new_lamp, bool save_game) {
+  game_data.room_state.lavaLamp = new_lamp;
+  if (save_game) SaveGame();
+  OnLampChanged.Raise();
+}
+
+}  // namespace gigsmith
