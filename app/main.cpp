@@ -4,6 +4,7 @@
 #include "app/headless_backend.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
+#include "app/window_backend.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -21,15 +22,23 @@ int main(int argc, char** argv) {
     std::cout << "Gigsmith " << GIGSMITH_VERSION << '\n';
     return 0;
   }
-  if (!options->headless) {
-    std::cerr << "gigsmith: this build has no window backend yet; run with --headless\n";
-    return 2;
-  }
-
   gigsmith::ConfigurePlatform(*options, argv[0]);
   if (!options->script.empty()) engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
 
-  gigsmith::Application app(*options, std::make_unique<gigsmith::HeadlessBackend>(options->dt));
+  std::unique_ptr<gigsmith::Backend> backend;
+  if (options->headless) {
+    backend = std::make_unique<gigsmith::HeadlessBackend>(options->dt);
+  } else {
+    gigsmith::WindowOptions window;
+    window.quit_after = options->quit_after;
+    auto shown = std::make_unique<gigsmith::WindowBackend>(window);
+    if (!shown->ok()) {
+      std::cerr << "gigsmith: " << shown->error() << " (use --headless to run without a window)\n";
+      return 1;
+    }
+    backend = std::move(shown);
+  }
+  gigsmith::Application app(*options, std::move(backend));
   if (!app.Start()) return 1;
   if (options->script.empty()) return app.Run();
 

@@ -15,6 +15,7 @@ std::string UsageText() {
          "  --dt SECONDS        time step of headless frames (default 0.0166667)\n"
          "  --lang 0|1          system language: 0 English, 1 Russian\n"
          "  --scene NAME        start from scene NAME instead of the loader\n"
+         "  --quit-after SECONDS  close the window after that long (measurements)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }
@@ -73,6 +74,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value(arg);
       if (!v) return std::nullopt;
       o.first_scene = v;
+    } else if (arg == "--quit-after") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto seconds = engine::ParseDouble(v);
+      if (!seconds || *seconds <= 0.0) {
+        error = "--quit-after needs seconds above 0, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.quit_after = *seconds;
     } else if (arg == "--help" || arg == "-h") {
       o.show_help = true;
     } else if (arg == "--version") {

@@ -15,6 +15,7 @@ struct Options {
   float dt = 1.0f / 60.0f;       // fixed time step of headless runs
   int lang = -1;                 // -1: the system's; 0 English, 1 Russian
   std::string first_scene = "Loader";
+  double quit_after = 0.0;       // windowed runs: close after this many seconds (measurements)
   bool show_help = false;
   bool show_version = false;
 };

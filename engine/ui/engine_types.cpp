@@ -5,8 +5,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/tappable.h"
 #include "engine/ui/text.h"
@@ -21,6 +23,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<Image>();
   types.Add<Text>();
   types.Add<Button>();
+  types.Add<InputField>();
+  types.Add<ScrollRect>();
   types.Add<LayoutElement>();
   types.Add<HorizontalLayoutGroup>();
   types.Add<VerticalLayoutGroup>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -25,6 +25,10 @@ class PointerHandler {
   virtual bool Selectable() const { return false; }
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
+  // While selected: whether it takes typed text (the backend turns the system's text input
+  // and its input method on), and where on the screen the typing happens.
+  virtual bool WantsTextInput() const { return false; }
+  virtual Rect TextInputArea() const { return {}; }
 };
 
 // Drags: a press that moves past the drag threshold; the press no longer clicks.

@@ -63,6 +63,14 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(Vec2 p) const { return screen_rect_.Contains(p); }
   // Whether the last layout pass reached this element (it is under an active canvas).
   bool laid_out() const { return laid_out_pass_ != 0; }
+  // Moves the last pass's rectangles along with a change of position made before the next
+  // pass (a scroll view moving its content twice in one frame).
+  void screen_rect_shift(Vec2 screen_delta) {
+    screen_rect_.x += screen_delta.x;
+    screen_rect_.y += screen_delta.y;
+    if (xform_.scale.x != 0.0f) rect_.x += screen_delta.x / xform_.scale.x;
+    if (xform_.scale.y != 0.0f) rect_.y += screen_delta.y / xform_.scale.y;
+  }
 
  protected:
   void Awake() override;

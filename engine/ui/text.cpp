@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -46,11 +47,22 @@ const TextLayoutResult& Text::Layout(TextShaper& shaper, float width_px, float h
 }
 
 void Text::Emit(UiDrawContext& ctx, const UiNode& node) {
-  if (ctx.shaper == nullptr || ShownText().empty()) return;
+  if (ctx.shaper == nullptr) return;
   const Color c = DrawColor(node);
   if (c.a <= 0.0f) return;
   const Rect& r = node.screen;
   const TextLayoutResult& layout = Layout(*ctx.shaper, r.w, r.h, node.xform.scale.y);
+  last_origin_ = {r.x, r.y};
+  if (caret_index_ >= 0 && !layout.caret.empty()) {
+    const Vec2 at = layout.caret[std::min(static_cast<std::size_t>(caret_index_), layout.caret.size() - 1)];
+    SpriteDraw bar;
+    const float w = std::max(1.0f, std::round(caret_width_ * node.xform.scale.x));
+    bar.dest = {std::round(r.x + at.x), std::round(r.y + at.y - layout.ascent), w, std::round(layout.line_height)};
+    bar.color = WithAlpha(caret_color_, node.alpha);
+    bar.clipped = node.clipped;
+    bar.clip = node.clip;
+    ctx.out.commands.emplace_back(std::move(bar));
+  }
   for (const auto& run : layout.runs) {
     TextDraw d;
     d.font = font.path;

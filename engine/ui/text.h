@@ -35,6 +35,17 @@ class Text : public Graphic, public TextDisplay {
   // The layout at the size last drawn (or for these pixel metrics), cached while nothing
   // that shapes it changes.
   const TextLayoutResult& Layout(TextShaper& shaper, float width_px, float height_px, float scale);
+  // The layout of the last drawn frame, if any (an input field places its caret by it).
+  const TextLayoutResult* last_layout() const { return cache_key_ ? &cache_ : nullptr; }
+  Vec2 last_origin() const { return last_origin_; }
+
+  // A caret before the character at `index` (an input field's), drawn as a bar.
+  void ShowCaret(int index, Color color, float width) {
+    caret_index_ = index;
+    caret_color_ = color;
+    caret_width_ = width;
+  }
+  void HideCaret() { caret_index_ = -1; }
 
   void Emit(UiDrawContext& ctx, const UiNode& node) override;
 
@@ -55,6 +66,10 @@ class Text : public Graphic, public TextDisplay {
   };
   std::optional<CacheKey> cache_key_;
   TextLayoutResult cache_;
+  Vec2 last_origin_{};
+  int caret_index_ = -1;
+  Color caret_color_;
+  float caret_width_ = 2.0f;
 };
 
 }  // namespace engine

@@ -1,0 +1,288 @@
+#include "app/window_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/sdl/frame_renderer.h"
+#include "engine/sdl/offscreen_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_runtime.h"
+
+namespace gigsmith {
+namespace {
+
+constexpr int kMinWidth = 640;
+constexpr int kMinHeight = 360;
+constexpr const char* kWidthKey = "window_width";
+constexpr const char* kHeightKey = "window_height";
+constexpr const char* kFullscreenKey = "window_fullscreen";
+
+double Seconds(unsigned long long from, unsigned long long to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+double SecondsSinceProcessStart() {
+  // Field 22 of /proc/self/stat is the start time in clock ticks after boot.
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return 0.0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  const double start = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::ifstream uptime_file("/proc/uptime");
+  double uptime = 0.0;
+  uptime_file >> uptime;
+  return std::max(0.0, uptime - start);
+}
+
+WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
+  if (!libraries_.ok()) {
+    error_ = "no display: " + libraries_.error();
+    return;
+  }
+  started_ = frame_start_ = SDL_GetPerformanceCounter();
+  // Touch drives the first-finger mouse; keep it, and let mouse clicks not fake touches.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+  int width = std::max(kMinWidth, engine::Prefs::GetInt(kWidthKey, 1280));
+  int height = std::max(kMinHeight, engine::Prefs::GetInt(kHeightKey, 720));
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
+    width = std::min(width, std::max(kMinWidth, usable.w));
+    height = std::min(height, std::max(kMinHeight, usable.h));
+  }
+  fullscreen_ = engine::Prefs::GetInt(kFullscreenKey, 0) != 0;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Gigsmith", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window_ == nullptr) {
+    error_ = std::string("no window: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  // An explicit software request (SDL_RENDER_DRIVER=software) goes straight to the fallback.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool want_software = driver != nullptr && std::string(driver) == "software";
+  if (want_software || !CreateRenderer(true)) {
+    if (!want_software) engine::Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); using the software renderer");
+    if (!CreateRenderer(false)) {
+      error_ = std::string("no renderer: ") + SDL_GetError();
+      return;
+    }
+  }
+  SDL_StopTextInput();  // only while an input field has the keyboard
+  SDL_ShowWindow(window_);
+  engine::Log::Message("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
+                       (vsync_ ? " with vsync" : ", frames capped at " + std::to_string(options_.frame_cap) + " per second"));
+}
+
+WindowBackend::~WindowBackend() {
+  if (window_ != nullptr) RememberWindow();
+  offscreen_.reset();
+  frame_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WindowBackend::CreateRenderer(bool accelerated) {
+  if (!accelerated) {
+    // The software renderer draws straight into the window's surface; an accelerated copy of
+    // that surface would only cost time (unless the user asked for it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  if (accelerated && options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (renderer_ == nullptr) return false;
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  renderer_name_ = info.name ? info.name : "?";
+  // The software renderer never waits for the display, whatever it reports.
+  vsync_ = accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  frame_ = std::make_unique<engine::sdl::FrameRenderer>(renderer_);
+  return true;
+}
+
+void WindowBackend::UpdateSizes(engine::Engine& engine) {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return;
+  mapper_.SetScale(static_cast<float>(dw) / static_cast<float>(ww), static_cast<float>(dh) / static_cast<float>(wh));
+  mapper_.SetDrawableSize({static_cast<float>(dw), static_cast<float>(dh)});
+  const engine::Vec2 size{static_cast<float>(dw), static_cast<float>(dh)};
+  if (!(engine.screen_size() == size)) {
+    engine.set_screen_size(size);
+    redraw_ = true;
+  }
+}
+
+void WindowBackend::RememberWindow() {
+  engine::Prefs::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+  if (fullscreen_) return;  // the windowed size stays what it was
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w >= kMinWidth && h >= kMinHeight) {
+    if (engine::Prefs::GetInt(kWidthKey, 0) != w) engine::Prefs::SetInt(kWidthKey, w);
+    if (engine::Prefs::GetInt(kHeightKey, 0) != h) engine::Prefs::SetInt(kHeightKey, h);
+  }
+}
+
+void WindowBackend::ToggleFullscreen() {
+  if (!fullscreen_) RememberWindow();  // keep the windowed size before leaving it
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  engine::Prefs::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+  redraw_ = true;
+}
+
+bool WindowBackend::PollEvents(engine::Engine& engine) {
+  if (!ok()) return false;
+  bool running = true;
+  engine.input().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+  UpdateSizes(engine);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            redraw_ = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            redraw_ = true;
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateSizes(engine);
+            redraw_ = true;
+            size_dirty_ = !fullscreen_;
+            size_changed_at_ = Seconds(started_, SDL_GetPerformanceCounter());
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const bool alt_enter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                               (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 || alt_enter)) {
+          ToggleFullscreen();
+          break;  // the game does not see the toggle
+        }
+        mapper_.Feed(e, engine.input());
+        break;
+      }
+      default:
+        mapper_.Feed(e, engine.input());
+        break;
+    }
+  }
+  const double now = Seconds(started_, SDL_GetPerformanceCounter());
+  // The window size is written once resizing has settled for a second.
+  if (size_dirty_ && now - size_changed_at_ > 1.0) {
+    size_dirty_ = false;
+    RememberWindow();
+  }
+  if (options_.quit_after > 0.0 && now >= options_.quit_after) running = false;
+  return running;
+}
+
+float WindowBackend::NextFrameTime() {
+  const unsigned long long now = SDL_GetPerformanceCounter();
+  const double dt = Seconds(frame_start_, now);
+  frame_start_ = now;
+  // A long stall (a debugger, a dragged window) must not jump the game ahead.
+  return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+void WindowBackend::UpdateTextInput() {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  const auto* handler = events ? dynamic_cast<const engine::PointerHandler*>(events->selected()) : nullptr;
+  const bool wanted = handler != nullptr && handler->WantsTextInput();
+  if (wanted) {
+    const engine::Rect area = handler->TextInputArea();
+    // The input method's window goes next to the field, in window points.
+    int ww = 1, dw = 1, wh = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    const float kx = static_cast<float>(ww) / static_cast<float>(std::max(1, dw));
+    const float ky = static_cast<float>(wh) / static_cast<float>(std::max(1, dh));
+    SDL_Rect r{static_cast<int>(area.x * kx), static_cast<int>(area.y * ky), static_cast<int>(area.w * kx),
+               static_cast<int>(area.h * ky)};
+    SDL_SetTextInputRect(&r);
+  }
+  if (wanted != text_input_) {
+    text_input_ = wanted;
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
+}
+
+void WindowBackend::Present(engine::Engine&) {
+  if (!ok()) return;
+  UpdateTextInput();
+  if (!minimised_) {
+    if (engine::UiRuntime* ui = engine::UiRuntime::Current()) ui->BuildFrame(current_, &frame_->shaper());
+    // An unchanged picture is not drawn again: a still scene costs almost nothing.
+    if (redraw_ || !(current_ == last_)) {
+      frame_->Draw(current_);
+      SDL_RenderPresent(renderer_);
+      std::swap(last_, current_);
+      redraw_ = false;
+      if (presented_++ == 0)
+        engine::Log::Message("First frame presented " + std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) +
+                             " ms after the start");
+    }
+  }
+  PaceFrame();
+}
+
+void WindowBackend::PaceFrame() {
+  // Minimised: ten frames a second keep the game's time running at little cost.
+  const int cap = minimised_ ? 10 : std::max(1, options_.frame_cap);
+  const double budget = 1.0 / cap;
+  const double spent = Seconds(frame_start_, SDL_GetPerformanceCounter());
+  if (spent < budget) {
+    const auto ms = static_cast<Uint32>((budget - spent) * 1000.0);
+    if (ms > 0) SDL_Delay(ms);
+  }
+}
+
+bool WindowBackend::Screenshot(engine::Engine& engine, const std::string& path, std::string& error) {
+  engine::UiRuntime* ui = engine::UiRuntime::Current();
+  if (ui == nullptr) return (error = "no interface is running"), false;
+  const int w = static_cast<int>(std::lround(engine.screen_size().x));
+  const int h = static_cast<int>(std::lround(engine.screen_size().y));
+  if (!offscreen_) offscreen_ = std::make_unique<engine::sdl::OffscreenRenderer>(w, h);
+  if (!offscreen_->Resize(w, h)) return (error = "no software renderer: " + offscreen_->error()), false;
+  engine::DrawList list;
+  ui->BuildFrame(list, &offscreen_->shaper());
+  offscreen_->Draw(list);
+  return offscreen_->SavePng(path, error);
+}
+
+}  // namespace gigsmith
