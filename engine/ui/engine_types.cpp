@@ -1,5 +1,6 @@
 #include "engine/ui/engine_types.h"
 
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<BoxCollider2D>();
   types.Add<CircleCollider2D>();
   types.Add<Tappable>();
+  types.Add<Animator>();
 }
 
 }  // namespace engine
