@@ -12,6 +12,8 @@
 #include "engine/core/prefs.h"
 #include "engine/sdl/frame_renderer.h"
 #include "engine/sdl/offscreen_renderer.h"
+#include "engine/sdl/sdl_mixer_device.h"
+#include "engine/ui/audio_device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_runtime.h"
 
@@ -85,6 +87,13 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
     }
   }
   SDL_StopTextInput();  // only while an input field has the keyboard
+  audio_ = std::make_unique<engine::sdl::SdlMixerDevice>();
+  if (audio_->ok()) {
+    engine::AudioDevice::SetCurrent(audio_.get());
+  } else {
+    engine::Log::Warning("No sound (" + audio_->error() + "); playing silently");
+    audio_.reset();
+  }
   SDL_ShowWindow(window_);
   engine::Log::Message("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
                        (vsync_ ? " with vsync" : ", frames capped at " + std::to_string(options_.frame_cap) + " per second"));
@@ -92,6 +101,8 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
 
 WindowBackend::~WindowBackend() {
   if (window_ != nullptr) RememberWindow();
+  if (audio_) engine::AudioDevice::SetCurrent(nullptr);
+  audio_.reset();
   offscreen_.reset();
   frame_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);

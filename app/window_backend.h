@@ -14,6 +14,7 @@ struct SDL_Renderer;
 namespace engine::sdl {
 class FrameRenderer;
 class OffscreenRenderer;
+class SdlMixerDevice;
 }  // namespace engine::sdl
 
 namespace gigsmith {
@@ -28,7 +29,8 @@ struct WindowOptions {
 // renderer otherwise; frames capped without busy waiting; a frame whose picture did not change
 // is not drawn again; throttled while minimised. The window is resizable (not below 640 x 360),
 // remembers its size and fullscreen state in the preferences, and F11 or Alt+Enter toggle
-// fullscreen. On high-DPI screens the engine works in drawable pixels.
+// fullscreen. On high-DPI screens the engine works in drawable pixels. Sound plays through
+// SDL_mixer (or, without an audio device, silently through the virtual mixer).
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const WindowOptions& options);
@@ -63,6 +65,7 @@ class WindowBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<engine::sdl::FrameRenderer> frame_;
   std::unique_ptr<engine::sdl::OffscreenRenderer> offscreen_;
+  std::unique_ptr<engine::sdl::SdlMixerDevice> audio_;
   engine::sdl::SdlInputMapper mapper_;
   std::string error_;
   std::string renderer_name_;

@@ -1,6 +1,7 @@
 #include "engine/ui/engine_types.h"
 
 #include "engine/ui/animator.h"
+#include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<CircleCollider2D>();
   types.Add<Tappable>();
   types.Add<Animator>();
+  types.Add<AudioSource>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_runtime.h"
 
 #include "engine/core/platform.h"
+#include "engine/ui/audio_device.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list_builder.h"
 #include "engine/ui/ui_frame.h"
@@ -26,6 +27,7 @@ void UiRuntime::AfterUpdates() {
   UiFrame& frame = UiFrame::Current();
   frame.Build(engine_.scenes(), engine_.screen_size(), Camera::main());
   events_.Process(engine_.input(), frame);
+  AudioDevice::Current().Advance(engine_.time().unscaled_delta_time);
 }
 
 void UiRuntime::BuildFrame(DrawList& out, TextShaper* shaper) {

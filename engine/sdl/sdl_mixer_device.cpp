@@ -1,0 +1,154 @@
+#include "engine/sdl/sdl_mixer_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+namespace {
+constexpr int kChannels = 24;
+int ToMix(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlMixerDevice::SdlMixerDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    error_ = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels_);
+  sample_bytes_ = SDL_AUDIO_BITSIZE(format) / 8;
+  Mix_AllocateChannels(kChannels);
+  channel_owner_.assign(kChannels, 0);
+  open_ = true;
+}
+
+SdlMixerDevice::~SdlMixerDevice() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  for (auto& [file, m] : music_) Mix_FreeMusic(m);
+  for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* SdlMixerDevice::Music(const std::string& file) {
+  if (auto it = music_.find(file); it != music_.end()) return it->second;
+  if (failed_.count(file)) return nullptr;
+  Mix_Music* m = Mix_LoadMUS(file.c_str());
+  if (m == nullptr) {
+    failed_[file] = true;
+    Log::Error("Music " + file + " cannot be opened: " + Mix_GetError());
+    return nullptr;
+  }
+  return music_[file] = m;
+}
+
+Mix_Chunk* SdlMixerDevice::Chunk(const std::string& file) {
+  if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+  if (failed_.count(file)) return nullptr;
+  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  if (c == nullptr) {
+    failed_[file] = true;
+    Log::Error("Sound " + file + " cannot be opened: " + Mix_GetError());
+    return nullptr;
+  }
+  return chunks_[file] = c;
+}
+
+void SdlMixerDevice::Preload(const std::string& file, bool music) {
+  if (!open_) return;
+  if (music) Music(file);
+  else Chunk(file);
+}
+
+AudioDevice::Voice SdlMixerDevice::Play(const std::string& file, bool music, double start, bool loop, float volume) {
+  if (!open_) return 0;
+  if (music) {
+    Mix_Music* m = Music(file);
+    if (m == nullptr || Mix_PlayMusic(m, loop ? -1 : 1) != 0) return 0;
+    if (start > 0.0) Mix_SetMusicPosition(start);
+    Mix_VolumeMusic(ToMix(volume));
+    playing_music_ = m;
+    return music_voice_ = next_++;
+  }
+  Mix_Chunk* c = Chunk(file);
+  if (c == nullptr) return 0;
+  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return 0;
+  Mix_Volume(channel, ToMix(volume));
+  const Voice id = next_++;
+  // The channel's previous owner has finished or been cut off.
+  if (Voice old = channel_owner_[static_cast<std::size_t>(channel)]; old != 0) effects_.erase(old);
+  channel_owner_[static_cast<std::size_t>(channel)] = id;
+  Effect& e = effects_[id];
+  e.channel = channel;
+  e.started = SDL_GetPerformanceCounter();
+  e.length = static_cast<double>(c->alen) / (static_cast<double>(frequency_) * channels_ * sample_bytes_);
+  e.loop = loop;
+  return id;
+}
+
+void SdlMixerDevice::Stop(Voice voice) {
+  if (!open_ || voice == 0) return;
+  if (voice == music_voice_) {
+    Mix_HaltMusic();
+    music_voice_ = 0;
+    playing_music_ = nullptr;
+    return;
+  }
+  auto it = effects_.find(voice);
+  if (it == effects_.end()) return;
+  if (channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice) {
+    Mix_HaltChannel(it->second.channel);
+    channel_owner_[static_cast<std::size_t>(it->second.channel)] = 0;
+  }
+  effects_.erase(it);
+}
+
+bool SdlMixerDevice::IsPlaying(Voice voice) const {
+  if (!open_ || voice == 0) return false;
+  if (voice == music_voice_) return Mix_PlayingMusic() != 0;
+  auto it = effects_.find(voice);
+  if (it == effects_.end()) return false;
+  return channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice && Mix_Playing(it->second.channel) != 0;
+}
+
+double SdlMixerDevice::Position(Voice voice) const {
+  if (!open_ || voice == 0) return 0.0;
+  if (voice == music_voice_ && playing_music_ != nullptr) {
+    const double p = Mix_GetMusicPosition(playing_music_);
+    return p < 0.0 ? 0.0 : p;
+  }
+  auto it = effects_.find(voice);
+  if (it == effects_.end()) return 0.0;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - it->second.started) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  if (it->second.length <= 0.0) return 0.0;
+  return it->second.loop ? std::fmod(elapsed, it->second.length) : std::min(elapsed, it->second.length);
+}
+
+void SdlMixerDevice::SetVolume(Voice voice, float volume) {
+  if (!open_ || voice == 0) return;
+  if (voice == music_voice_) {
+    Mix_VolumeMusic(ToMix(volume));
+    return;
+  }
+  auto it = effects_.find(voice);
+  if (it != effects_.end() && channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice)
+    Mix_Volume(it->second.channel, ToMix(volume));
+}
+
+}  // namespace engine::sdl

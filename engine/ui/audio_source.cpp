@@ -1,0 +1,96 @@
+#include "engine/ui/audio_source.h"
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+
+namespace engine {
+
+void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
+  t.Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("loop", &AudioSource::loop)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Op("Play", &AudioSource::Play)
+      .Op("Stop", &AudioSource::Stop)
+      .Op("SetTime", &AudioSource::set_time)
+      .Op("SetVolume", &AudioSource::SetVolume)
+      .Op("SetClip", &AudioSource::SetClip);
+}
+
+std::string AudioSource::ResolveFile(const std::string& ref) {
+  static std::set<std::string> reported;
+  const std::string relative = ref + ".ogg";
+  std::string file = Platform::FindAsset(relative);
+  if (file.empty() && reported.insert(ref).second) Log::Error("Sound \"" + ref + "\" is missing: assets/" + relative);
+  return file;
+}
+
+void AudioSource::Awake() {
+  if (clip.empty()) return;
+  const std::string file = ResolveFile(clip.path);
+  if (!file.empty()) AudioDevice::Current().Preload(file, IsMusic(clip.path));
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Play() {
+  AudioDevice& device = AudioDevice::Current();
+  if (voice_ != 0) device.Stop(voice_);
+  voice_ = 0;
+  const float start = start_;
+  start_ = 0.0f;
+  if (clip.empty()) return;
+  const std::string file = ResolveFile(clip.path);
+  if (file.empty()) return;
+  voice_ = device.Play(file, IsMusic(clip.path), start, loop, volume);
+  applied_volume_ = volume;
+}
+
+void AudioSource::Stop() {
+  if (voice_ != 0) AudioDevice::Current().Stop(voice_);
+  voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const { return voice_ != 0 && AudioDevice::Current().IsPlaying(voice_); }
+
+float AudioSource::time() const {
+  if (isPlaying()) return static_cast<float>(AudioDevice::Current().Position(voice_));
+  return start_;
+}
+
+void AudioSource::set_time(float seconds) {
+  if (isPlaying()) {
+    // Seeking a playing clip starts it again from there.
+    start_ = seconds;
+    Play();
+    return;
+  }
+  start_ = seconds < 0.0f ? 0.0f : seconds;
+}
+
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (voice_ != 0) AudioDevice::Current().SetVolume(voice_, volume);
+  applied_volume_ = volume;
+}
+
+void AudioSource::SetClip(std::string path) {
+  Stop();
+  clip.path = std::move(path);
+}
+
+void AudioSource::Update(float) {
+  // Scripts set the volume field directly (a mute by the settings): pass it on.
+  if (voice_ != 0 && volume != applied_volume_) {
+    AudioDevice::Current().SetVolume(voice_, volume);
+    applied_volume_ = volume;
+  }
+}
+
+}  // namespace engine
