@@ -5,14 +5,23 @@
 
 namespace gigsmith {
 
-// The loader scene's script: once the manager is ready it moves on to the menu.
+// The loader scene's script: it waits until the splash screen has played (the splash hides
+// its own object), then removes it and asks the manager for the menu, once.
 class LoaderLogic : public engine::Component {
  public:
   static constexpr const char* kTypeName = "LoaderLogic";
   static void Reflect(engine::TypeBuilder<LoaderLogic>& type);
 
+  engine::GameObject* SplashObj = nullptr;
+  engine::GameObject* LoaderObj = nullptr;  // the loading indicator; the scene animates it
+
+  bool is_started() const { return _is_started; }
+
  protected:
-  void Start() override;
+  void Update(float delta_time) override;
+
+ private:
+  bool _is_started = false;
 };
 
 }  // namespace gigsmith
