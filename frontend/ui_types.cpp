@@ -1,9 +1,17 @@
 #include "frontend/ui_types.h"
 
+#include "frontend/fade_animation.h"
 #include "frontend/loader_logic.h"
+#include "frontend/localization_ui_text.h"
+#include "frontend/menu_logic.h"
 
 namespace gigsmith {
 
-void RegisterUiTypes(engine::TypeRegistry& types) { types.Add<LoaderLogic>(); }
+void RegisterUiTypes(engine::TypeRegistry& types) {
+  types.Add<LoaderLogic>();
+  types.Add<LocalizationUIText>();
+  types.Add<FadeAnimation>();
+  types.Add<MenuLogic>();
+}
 
 }  // namespace gigsmith

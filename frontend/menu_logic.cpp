@@ -1,0 +1,224 @@
+#include "frontend/menu_logic.h"
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "frontend/fade_animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace gigsmith {
+
+void MenuLogic::Reflect(engine::TypeBuilder<MenuLogic>& type) {
+  type.Field("settingsUI", &MenuLogic::settingsUI)
+      .Field("musicValueUI", &MenuLogic::musicValueUI)
+      .Field("soundsValueUI", &MenuLogic::soundsValueUI)
+      .Field("languageValueUI", &MenuLogic::languageValueUI)
+      .Field("qualityValueUI", &MenuLogic::qualityValueUI)
+      .Field("hintValueUI", &MenuLogic::hintValueUI)
+      .Field("faderUI", &MenuLogic::faderUI)
+      .Field("loaderUI", &MenuLogic::loaderUI)
+      .Field("creationUI", &MenuLogic::creationUI)
+      .Field("PlayerSprite", &MenuLogic::PlayerSprite)
+      .Field("nameUI", &MenuLogic::nameUI)
+      .Field("nameButton", &MenuLogic::nameButton)
+      .Field("classUI", &MenuLogic::classUI)
+      .Field("WelcomePanel", &MenuLogic::WelcomePanel)
+      .Field("PrivacyPanel", &MenuLogic::PrivacyPanel)
+      .Field("aboutUI", &MenuLogic::aboutUI)
+      .Op("HideWelcomeWindow", &MenuLogic::HideWelcomeWindow)
+      .Op("HidePrivacyWindow", &MenuLogic::HidePrivacyWindow)
+      .Op("nextHint", &MenuLogic::nextHint)
+      .Op("prevHint", &MenuLogic::prevHint)
+      .Op("randomHint", &MenuLogic::randomHint)
+      .Op("InitializeMenu", &MenuLogic::InitializeMenu)
+      .Op("ToggleGameSettings", &MenuLogic::ToggleGameSettings)
+      .Op("ToggleMusic", &MenuLogic::ToggleMusic)
+      .Op("ToggleSounds", &MenuLogic::ToggleSounds)
+      .Op("ToggleLanguage", &MenuLogic::ToggleLanguage)
+      .Op("ToggleQuality", &MenuLogic::ToggleQuality)
+      .Op("ToggleAchievementsWindow", &MenuLogic::ToggleAchievementsWindow)
+      .Op("ToggleAboutWindow", &MenuLogic::ToggleAboutWindow)
+      .Op("TogglePlayWindow", &MenuLogic::TogglePlayWindow)
+      .Op("toggleCreator", &MenuLogic::toggleCreator)
+      .Op("nextAvatar", &MenuLogic::nextAvatar)
+      .Op("prevAvatar", &MenuLogic::prevAvatar)
+      .Op("goNextFromAvatar", &MenuLogic::goNextFromAvatar)
+      .Op("ConfirmClass", &MenuLogic::ConfirmClass);
+}
+
+void MenuLogic::Start() {
+  _current_hint = engine::Random::Global().Range(_current_hint, _max_hint);
+  renderHint();
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &MenuLogic::renderHint);
+
+  _playImpactSound();
+  StartRoutine(_playMenuMusic());
+
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  const GameState& state = manager->game_data.game_state;
+  if (!state.welcome_shown) {
+    ShowWelcomeWindow();
+    return;
+  }
+  if (!state.privacy_shown) ShowPrivacyWindow();
+}
+
+void MenuLogic::OnDestroy() { locale_subscription_.Reset(); }
+
+void MenuLogic::Update(float) {
+  _HandleKeys();
+}
+
+void MenuLogic::_HandleKeys() {
+  const engine::Input& input = engine::GetInput();
+  if (!input.GetKeyDown(engine::Key::Escape) || _transition_running) return;
+  // The topmost window first. The welcome and privacy windows wait for their button, and
+  // creation only moves forward, so Escape leaves them alone.
+  if (aboutUI != nullptr && aboutUI->activeSelf()) {
+    ToggleAboutWindow(false);
+  } else if (settingsUI != nullptr && settingsUI->activeSelf()) {
+    ToggleGameSettings(false);
+  } else if ((WelcomePanel && WelcomePanel->activeSelf()) || (PrivacyPanel && PrivacyPanel->activeSelf()) ||
+             (creationUI && creationUI->activeSelf())) {
+    return;
+  } else {
+    ToggleGameSettings(true);
+  }
+}
+
+// ---- Welcome and privacy ----
+
+void MenuLogic::ShowWelcomeWindow() {
+  if (WelcomePanel != nullptr) WelcomePanel->SetActive(true);
+}
+
+void MenuLogic::ShowPrivacyWindow() {
+  if (PrivacyPanel != nullptr) PrivacyPanel->SetActive(true);
+}
+
+void MenuLogic::HideWelcomeWindow() {
+  _playTapSound();
+  if (WelcomePanel != nullptr) WelcomePanel->SetActive(false);
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  manager->game_data.game_state.welcome_shown = true;
+  manager->SaveGame();
+  if (!manager->game_data.game_state.privacy_shown) ShowPrivacyWindow();
+}
+
+void MenuLogic::HidePrivacyWindow() {
+  _playTapSound();
+  if (PrivacyPanel != nullptr) PrivacyPanel->SetActive(false);
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  manager->game_data.game_state.privacy_shown = true;
+  manager->SaveGame();
+  manager->LogCompleteRegistrationEvent("default");
+}
+
+// ---- Hints ----
+
+void MenuLogic::renderHint() {
+  LocalizationManager* locale = LocalizationManager::Instance();
+  if (hintValueUI == nullptr || locale == nullptr) return;
+  hintValueUI->SetText(locale->GetText("MENU_HINT" + std::to_string(_current_hint)));
+}
+
+void MenuLogic::nextHint() {
+  _playTapSound();
+  _current_hint = _current_hint == _max_hint ? 0 : _current_hint + 1;
+  renderHint();
+}
+
+void MenuLogic::prevHint() {
+  _playTapSound();
+  _current_hint = _current_hint == 0 ? _max_hint : _current_hint - 1;
+  renderHint();
+}
+
+void MenuLogic::randomHint() {
+  // From the current hint up: an empty range (the last hint) keeps it.
+  _current_hint = engine::Random::Global().Range(_current_hint, _max_hint);
+  renderHint();
+}
+
+void MenuLogic::InitializeMenu() { randomHint(); }
+
+// ---- Achievements, credits, play ----
+
+void MenuLogic::ToggleAchievementsWindow() {
+  _playTapSound();
+  if (GameManager* manager = GameManager::Instance()) manager->ShowAchievements();
+}
+
+void MenuLogic::ToggleAboutWindow(bool enable) {
+  _playTapSound();
+  if (aboutUI != nullptr) aboutUI->SetActive(enable);
+}
+
+void MenuLogic::TogglePlayWindow() {
+  if (_transition_running) return;
+  _playTapSound();
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  if (manager->game_data.player_info.player_created) {
+    _StartTransition(goToGame());
+  } else {
+    _StartTransition(showCharacterPanel());
+  }
+}
+
+void MenuLogic::_StartTransition(engine::Routine routine) {
+  _transition_running = true;
+  StartRoutine(std::move(routine));
+}
+
+void MenuLogic::_ShowFader() {
+  if (faderUI == nullptr) return;
+  faderUI->SetActive(true);
+  // Restart its animation from the beginning, also when it was still showing.
+  if (FadeAnimation* fade = faderUI->GetComponent<FadeAnimation>()) fade->Restart();
+}
+
+engine::Routine MenuLogic::showCharacterPanel() {
+  _playTapSound();
+  _ShowFader();
+  co_await engine::WaitForSeconds(kFadeStep);
+  if (creationUI != nullptr) creationUI->SetActive(true);
+  toggleCreator();
+  co_await engine::WaitForSeconds(kFadeStep);
+  if (faderUI != nullptr) faderUI->SetActive(false);
+  _transition_running = false;
+}
+
+engine::Routine MenuLogic::goToGame() {
+  _playTapSound();
+  _ShowFader();
+  co_await engine::WaitForSeconds(kFadeStep);
+  _stopMusic();
+  if (creationUI != nullptr) creationUI->SetActive(false);
+  if (loaderUI != nullptr) loaderUI->SetActive(true);
+  co_await engine::WaitForSeconds(kFadeStep);
+  if (faderUI != nullptr) faderUI->SetActive(false);
+  if (GameManager* manager = GameManager::Instance()) manager->LoadGameLevel(GameManager::kGameScene);
+  // The menu is left for good: the flag stays set, so nothing starts a second load.
+}
+
+// ---- Sounds ----
+
+void MenuLogic::_playTapSound() {}
+
+void MenuLogic::_playImpactSound() {}
+
+void MenuLogic::_stopMusic() { _playImpactSound(); }
+
+engine::Routine MenuLogic::_playMenuMusic() {
+  co_await engine::WaitForSeconds(kMusicDelay);
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,151 @@
+#pragma once
+
+// The manager started as the loader starts it (the game's own language documents and
+// catalogue, a temporary data folder, the recording services), with a small scene of the
+// front end opened beside it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/game_types.h"
+#include "core/localization_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/file_util.h"
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_loader.h"
+#include "engine/ui/engine_types.h"
+#include "engine/ui/ui_runtime.h"
+#include "frontend/ui_types.h"
+#include "unit/game/support/recording_services.h"
+
+namespace gigsmith::testing {
+
+class FrontendFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  FrontendFixture() {
+    static int counter = 0;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("gigsmith-frontend-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::Platform::SetPersistentDataPath(folder_.string());
+    engine::Platform::SetAssetRoots({std::string(GIGSMITH_SOURCE_DIR) + "/assets"});
+    engine::Platform::OverrideSystemLanguage("en");
+    engine::Platform::OverrideName("Linux");
+    engine::Platform::SetQualityLevel(2);
+    engine::Prefs::Reload();
+    engine::Random::Global().Seed(7);
+    engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::None);
+    log_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
+      if (type != engine::LogType::Log && type != engine::LogType::Warning) errors.push_back(text);
+    });
+  }
+
+  ~FrontendFixture() override {
+    StopGame();
+    log_.Reset();
+    engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::All);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Starts a run: the loader's manager object, then `scene_xml` as the open scene (it may
+  // name "GAME_MANAGER" in its references).
+  GameManager& StartGame(const std::string& scene_xml, const std::string& scene_name = "Menu") {
+    StopGame();
+    engine_ = std::make_unique<engine::Engine>();
+    engine::RegisterEngineTypes(engine_->types());
+    RegisterGameTypes(engine_->types());
+    RegisterUiTypes(engine_->types());
+    ui_ = std::make_unique<engine::UiRuntime>(*engine_);
+    scene_xml_ = scene_xml;
+    scene_name_ = scene_name;
+    engine_->scenes().SetSceneFactory([this](const std::string& name, std::string& error) -> std::unique_ptr<engine::Scene> {
+      ++scene_loads[name];
+      if (name != scene_name_) {
+        // Other scenes (the game scene a transition asks for) open empty.
+        return std::make_unique<engine::Scene>(name);
+      }
+      std::vector<std::string> problems;
+      engine::SceneLoader loader(engine_->types());
+      auto scene = loader.LoadFromText(name, scene_xml_, "test.xml", &engine_->scenes(), problems);
+      for (const auto& p : problems) error += p + "\n";
+      return scene;
+    });
+    auto loader_scene = std::make_unique<engine::Scene>("Loader");
+    engine::GameObject* object = loader_scene->CreateRoot("GAME_MANAGER");
+    auto* locale = object->AddComponent<LocalizationManager>();
+    locale->languageFiles = {"lang/en.xml", "lang/ru.xml"};
+    auto* manager = object->AddComponent<GameManager>();
+    manager->catalogue = "catalogue/catalogue.json";
+    manager->content = "catalogue/content.json";
+    manager->WITH_CLOUD = false;
+    engine_->scenes().OpenScene(std::move(loader_scene));
+    Frame();
+    EXPECT_TRUE(engine_->scenes().LoadSceneNow(scene_name)) << "the test scene does not load";
+    Frame();
+    return *manager;
+  }
+
+  void StopGame() {
+    ui_.reset();
+    engine_.reset();
+  }
+
+  void Frame(const std::function<void(engine::Input&)>& inject = {}) {
+    engine_->input().BeginFrame();
+    if (inject) inject(engine_->input());
+    engine_->RunFrame(kFrame);
+  }
+  void Advance(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) Frame();
+  }
+  void PressKey(engine::Key key) {
+    Frame([key](engine::Input& in) { in.PressKey(key); });
+    Frame([key](engine::Input& in) { in.ReleaseKey(key); });
+  }
+
+  engine::GameObject* Find(const std::string& path) { return engine_->scenes().Find(path); }
+  template <class T>
+  T* Get(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  bool Active(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    return o != nullptr && o->activeInHierarchy();
+  }
+
+  GameManager& manager() { return *GameManager::Instance(); }
+  LocalizationManager& locale() { return *LocalizationManager::Instance(); }
+  engine::Engine& engine() { return *engine_; }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+
+  RecordingServices services;
+  std::map<std::string, int> scene_loads;  // scenes built, by name
+  std::vector<std::string> errors;  // errors, assertions and exceptions logged
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::UiRuntime> ui_;
+  std::string scene_xml_;
+  std::string scene_name_;
+  engine::LogSubscription log_;
+};
+
+}  // namespace gigsmith::testing
