@@ -6,7 +6,8 @@
 namespace gigsmith {
 
 void LocalizationUIText::Reflect(engine::TypeBuilder<LocalizationUIText>& type) {
-  type.Field("key", &LocalizationUIText::key).Op("UpdateLocale", &LocalizationUIText::UpdateLocale);
+  type.Field("key", &LocalizationUIText::key)
+      .Field("bold", &LocalizationUIText::bold).Op("UpdateLocale", &LocalizationUIText::UpdateLocale);
 }
 
 void LocalizationUIText::Awake() { Subscribe(); }
@@ -32,7 +33,9 @@ void LocalizationUIText::UpdateLocale() {
   LocalizationManager* locale = LocalizationManager::Instance();
   engine::Text* label = gameObject()->GetComponent<engine::Text>();
   if (locale == nullptr || label == nullptr) return;
-  label->SetText(locale->GetText(key));
+  std::string text = locale->GetText(key);
+  if (bold && label->richText) text = "<b>" + text + "</b>";
+  label->SetText(std::move(text));
 }
 
 }  // namespace gigsmith

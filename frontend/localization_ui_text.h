@@ -16,6 +16,8 @@ class LocalizationUIText : public engine::Component {
   static void Reflect(engine::TypeBuilder<LocalizationUIText>& type);
 
   std::string key;
+  // Shows the text in the bold face (headings), through the label's markup.
+  bool bold = false;
 
   void UpdateLocale();
 
