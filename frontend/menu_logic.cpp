@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace gigsmith {
@@ -23,6 +24,7 @@ void MenuLogic::Reflect(engine::TypeBuilder<MenuLogic>& type) {
       .Field("creationUI", &MenuLogic::creationUI)
       .Field("PlayerSprite", &MenuLogic::PlayerSprite)
       .Field("nameUI", &MenuLogic::nameUI)
+      .Field("nameField", &MenuLogic::nameField)
       .Field("nameButton", &MenuLogic::nameButton)
       .Field("classUI", &MenuLogic::classUI)
       .Field("WelcomePanel", &MenuLogic::WelcomePanel)
@@ -46,7 +48,10 @@ void MenuLogic::Reflect(engine::TypeBuilder<MenuLogic>& type) {
       .Op("nextAvatar", &MenuLogic::nextAvatar)
       .Op("prevAvatar", &MenuLogic::prevAvatar)
       .Op("goNextFromAvatar", &MenuLogic::goNextFromAvatar)
-      .Op("ConfirmClass", &MenuLogic::ConfirmClass);
+      .Op("ConfirmClass", &MenuLogic::ConfirmClass)
+      .Op("validateCreation", &MenuLogic::validateCreation)
+      .Op("LimitName", &MenuLogic::LimitName)
+      .Op("saveCharacter", &MenuLogic::saveCharacter);
 }
 
 void MenuLogic::Start() {
@@ -72,10 +77,21 @@ void MenuLogic::OnDestroy() { locale_subscription_.Reset(); }
 
 void MenuLogic::Update(float) {
   _HandleKeys();
+  if (nameUI != nullptr && nameUI->activeInHierarchy()) validateCreation();
 }
 
 void MenuLogic::_HandleKeys() {
   const engine::Input& input = engine::GetInput();
+  // Enter in the name field confirms the name. The field gives the keyboard back on the same
+  // key, so its focus of the frame before counts too.
+  const bool name_focused = nameField != nullptr && nameField->focused();
+  const bool confirm_name = input.GetKeyDown(engine::Key::Enter) && (name_focused || name_focused_last_frame_);
+  name_focused_last_frame_ = name_focused;
+  if (confirm_name && !_transition_running && nameUI != nullptr && nameUI->activeInHierarchy()) {
+    validateCreation();
+    if (nameButton != nullptr && nameButton->IsInteractable()) saveCharacter();
+    return;
+  }
   if (!input.GetKeyDown(engine::Key::Escape) || _transition_running) return;
   // The topmost window first. The welcome and privacy windows wait for their button, and
   // creation only moves forward, so Escape leaves them alone.

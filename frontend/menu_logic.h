@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -46,6 +47,7 @@ class MenuLogic : public engine::Component {
   engine::GameObject* creationUI = nullptr;
   engine::Image* PlayerSprite = nullptr;
   engine::GameObject* nameUI = nullptr;
+  engine::InputField* nameField = nullptr;
   engine::Button* nameButton = nullptr;
   engine::GameObject* classUI = nullptr;
   engine::GameObject* WelcomePanel = nullptr;
@@ -96,6 +98,14 @@ class MenuLogic : public engine::Component {
   void prevAvatar();
   void goNextFromAvatar();
   void ConfirmClass(int classn);
+  void validateCreation();
+  void saveCharacter();
+  // Keeps the typed name within the field's limit counted in UTF-16 units (as the game
+  // service counts names), so the field shows exactly the name that will be saved. Bound to
+  // the field's onValueChanged.
+  void LimitName();
+  // The name as it will be saved (see PlayerNameForSave).
+  std::string TypedName() const;
 
  protected:
   void Start() override;
@@ -114,6 +124,7 @@ class MenuLogic : public engine::Component {
 
   EventSubscription locale_subscription_;
   bool _transition_running = false;
+  bool name_focused_last_frame_ = false;
 };
 
 }  // namespace gigsmith

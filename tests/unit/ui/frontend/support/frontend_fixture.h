@@ -131,6 +131,7 @@ class FrontendFixture : public ::testing::Test {
   GameManager& manager() { return *GameManager::Instance(); }
   LocalizationManager& locale() { return *LocalizationManager::Instance(); }
   engine::Engine& engine() { return *engine_; }
+  engine::UiRuntime& ui() { return *ui_; }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
