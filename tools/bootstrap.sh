@@ -12,6 +12,8 @@ PACKAGES=(
   libpugixml-dev nlohmann-json3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing (a clang build of its own, with libFuzzer and the sanitizer runtimes)
+  clang libclang-rt-14-dev
   # music and sound generation
   fluidsynth libfluidsynth-dev timgm6mb-soundfont libvorbis-dev libogg-dev sox vorbis-tools
   # fonts and interface glyphs
