@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/headless_backend.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/window_backend.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   gigsmith::ConfigurePlatform(*options, argv[0]);
-  if (!options->script.empty()) engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
+  if (!options->script.empty() || options->monkey_seconds > 0) engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
 
   std::unique_ptr<gigsmith::Backend> backend;
   if (options->headless) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   }
   gigsmith::Application app(*options, std::move(backend));
   if (!app.Start()) return 1;
+  if (options->monkey_seconds > 0) return gigsmith::MonkeyPlayer(app, options->seed, std::cout).Play(options->monkey_seconds);
   if (options->script.empty()) return app.Run();
 
   gigsmith::ScenarioRunner runner(app, std::cout);

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/field_value.h"
@@ -16,6 +17,8 @@ std::string UsageText() {
          "  --lang 0|1          system language: 0 English, 1 Russian\n"
          "  --scene NAME        start from scene NAME instead of the loader\n"
          "  --quit-after SECONDS  close the window after that long (measurements)\n"
+         "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
+         "                      every frame (implies --headless; see also --seed, --dt)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }
@@ -83,6 +86,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.quit_after = *seconds;
+    } else if (arg == "--monkey") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto seconds = engine::ParseDouble(v);
+      if (!seconds || !(*seconds > 0.0) || std::isinf(*seconds)) {
+        error = "--monkey needs seconds above 0, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.monkey_seconds = *seconds;
+      o.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       o.show_help = true;
     } else if (arg == "--version") {

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The long soak: the monkey player for many game days, one run per seed.
+#   bash tools/quality/soak.sh [-d DAYS] [-t STEP] [-b BUILD_DIR] [SEED...]
+# Defaults: 10000 game days (240 s each) at a 4 s step (one state tick a frame), seed 1, the
+# build folder "build" (configured RelWithDebInfo if missing). Each run gets a fresh data
+# folder; the script fails when a run does, leaving the monkey's report in its log.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+days=10000
+step=4
+build="$root/build"
+while getopts "d:t:b:" opt; do
+  case $opt in
+    d) days=$OPTARG ;;
+    t) step=$OPTARG ;;
+    b) build=$OPTARG ;;
+    *) sed -n '2,6p' "$0" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+seeds=("$@")
+[ ${#seeds[@]} -eq 0 ] && seeds=(1)
+
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$build" --parallel "${GIGSMITH_JOBS:-2}" --target gigsmith > /dev/null
+
+out="$build/quality"
+mkdir -p "$out"
+seconds=$((days * 240))
+failed=0
+for seed in "${seeds[@]}"; do
+  data=$(mktemp -d)
+  log="$out/soak-seed$seed.log"
+  start=$(date +%s)
+  status=0
+  "$build/app/gigsmith" --monkey "$seconds" --dt "$step" --seed "$seed" --data-dir "$data" > "$log" 2>&1 || status=$?
+  wall=$(( $(date +%s) - start ))
+  rm -rf "$data"
+  printf 'seed %s: %s days at %s s a frame, %s s wall, exit %s\n' "$seed" "$days" "$step" "$wall" "$status"
+  grep '^monkey:' "$log" | tail -1
+  if [ "$status" -ne 0 ]; then
+    failed=1
+    sed -n '1,60p' "$log" >&2
+  fi
+done
+exit $failed
