@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Instances multiply: a handful of prefabs that each place a few others would otherwise
+// build millions of objects before the depth limit is reached.
+constexpr int kMaxObjects = 50000;
 
 class LineIndex {
  public:
@@ -82,6 +85,10 @@ class Builder {
     const Document* doc = LoadPrefab(prefab, line_for_errors);
     if (doc == nullptr) return nullptr;
     const pugi::xml_node root = doc->xml.child("Prefab").child("Object");
+    if (std::find(building_.begin(), building_.end(), prefab) != building_.end()) {
+      ctx_.AddError(line_for_errors, "prefab \"" + prefab + "\" contains an instance of itself");
+      return nullptr;
+    }
     if (++depth_ > kMaxPrefabDepth) {
       ctx_.AddError(line_for_errors, "prefab \"" + prefab + "\" nests deeper than " + std::to_string(kMaxPrefabDepth));
       --depth_;
@@ -90,7 +97,9 @@ class Builder {
     const std::string outer_file = ctx_.file();
     GameObject* outer_anchor = ctx_.anchor();
     ctx_.set_file(doc->file);
+    building_.push_back(prefab);
     auto object = BuildObject(root, *doc, "", overrides, doc);
+    building_.pop_back();
     ctx_.set_file(outer_file);
     ctx_.set_anchor(outer_anchor);
     --depth_;
@@ -117,6 +126,11 @@ class Builder {
         continue;
       }
       ctx_.AddError(line, "unknown Object attribute \"" + std::string(key) + "\"");
+    }
+    if (++objects_ > kMaxObjects) {
+      if (objects_ == kMaxObjects + 1)
+        ctx_.AddError(line, "the scene grows beyond " + std::to_string(kMaxObjects) + " objects");
+      return object;
     }
     BuildContent(node, doc, *object, rel_path, overrides);
     return object;
@@ -356,6 +370,8 @@ class Builder {
   const SceneLoader::PrefabReader& read_prefab_;
   std::map<std::string, std::unique_ptr<Document>> prefabs_;
   int depth_ = 0;
+  int objects_ = 0;
+  std::vector<std::string> building_;  // the prefabs being built, outermost first
 };
 
 }  // namespace

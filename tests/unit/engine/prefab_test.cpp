@@ -132,7 +132,7 @@ TEST_F(PrefabTest, MistakesNameTheFileTheyAreIn) {
       {"override of nothing", "<Scene>\n<Instance prefab=\"Offer\" name=\"O\">\n<Set path=\"Nope\" component=\"Label\" field=\"text\" value=\"x\"/>\n</Instance>\n</Scene>",
        "scene.xml:3: prefab \"Offer\" has no Label.text at \"Nope\""},
       {"missing prefab", "<Scene>\n\n<Instance prefab=\"Ghost\" name=\"G\"/>\n</Scene>", "scene.xml:3: prefab file not found: Ghost"},
-      {"endless nesting", "<Scene><Instance prefab=\"Loop\" name=\"L\"/></Scene>", "nests deeper than"},
+      {"endless nesting", "<Scene><Instance prefab=\"Loop\" name=\"L\"/></Scene>", "contains an instance of itself"},
       {"'@' outside a prefab", "<Scene><Object name=\"X\"><Label buddy=\"@/Y\"/></Object></Scene>",
        "no object at path \"@/Y\""},
   };
