@@ -8,6 +8,11 @@
 namespace gigsmith {
 namespace {
 
+struct Counter {
+  int calls = 0;
+  void Count() { ++calls; }
+};
+
 class CloudSaveTest : public testing::ManagerFixture {
  protected:
   GameManager& SignedIn() {
@@ -38,9 +43,12 @@ TEST_F(CloudSaveTest, SigningInLoadsTheCloudCopyOverTheLocalModelAndKeepsTheLoca
   EXPECT_EQ(services.game.calls.back(), "OpenSavedGame gigsmith_2 longest-playtime");
   services.game.AnswerOpen(RequestStatus::Success, Slot());
   EXPECT_EQ(services.game.calls.back(), "ReadSavedGame gigsmith_2");
+  Counter room;
+  manager.OnRoomObjectsChanged.Subscribe(&room, &Counter::Count);
   services.game.AnswerRead(RequestStatus::Success, GameModelToJson(cloud));
 
   EXPECT_EQ(manager.game_data.player_info.money, 777.0);
+  EXPECT_EQ(room.calls, 1) << "the room is told the cat and the posters are there";
   EXPECT_EQ(manager.game_data.team.members.size(), 14u) << "the start-up steps follow a cloud load";
   EXPECT_EQ(manager.game_data.companies.list.size(), 20u);
   EXPECT_TRUE(manager.game_data.game_state.has_kitty);

@@ -106,6 +106,13 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
   for (int i = 0; i < 4000; ++i)
     script += "set player_info.money " + std::to_string(1000 + i) + "\nset player_info.name \"Saver " +
               std::to_string(i) + "\"\nsave\n";
+  // Kill moments from before the first save to well into the burst, whatever this machine's pace.
+  const auto started = std::chrono::steady_clock::now();
+  Wait(Launch(WriteScript("wait-scene Menu\nsave\n")));
+  const int to_first_save = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+  fs::remove_all(Data());
+  fs::create_directories(Data());
   const std::string path = WriteScript(script);
 
   engine::Random random(2024);
@@ -113,7 +120,7 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
   for (int run = 0; run < 30; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     const pid_t child = Launch(path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(20, 160)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(to_first_save / 2, to_first_save + 150)));
     ::kill(child, SIGKILL);
     Wait(child);
 
