@@ -5,6 +5,7 @@
 #include "frontend/fade_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -13,7 +14,9 @@
 namespace gigsmith {
 
 void MenuLogic::Reflect(engine::TypeBuilder<MenuLogic>& type) {
-  type.Field("settingsUI", &MenuLogic::settingsUI)
+  type.Field("musicSource", &MenuLogic::musicSource)
+      .Field("sounds", &MenuLogic::sounds)
+      .Field("settingsUI", &MenuLogic::settingsUI)
       .Field("musicValueUI", &MenuLogic::musicValueUI)
       .Field("soundsValueUI", &MenuLogic::soundsValueUI)
       .Field("languageValueUI", &MenuLogic::languageValueUI)
@@ -227,14 +230,24 @@ engine::Routine MenuLogic::goToGame() {
 
 // ---- Sounds ----
 
-void MenuLogic::_playTapSound() {}
+void MenuLogic::_playTapSound() {
+  if (!sounds.empty() && sounds[0] != nullptr) sounds[0]->Play();
+}
 
-void MenuLogic::_playImpactSound() {}
+void MenuLogic::_playImpactSound() {
+  if (sounds.size() > 1 && sounds[1] != nullptr) sounds[1]->Play();
+}
 
-void MenuLogic::_stopMusic() { _playImpactSound(); }
+void MenuLogic::_stopMusic() {
+  if (musicSource != nullptr) musicSource->Stop();
+  _playImpactSound();
+}
 
 engine::Routine MenuLogic::_playMenuMusic() {
   co_await engine::WaitForSeconds(kMusicDelay);
+  if (musicSource == nullptr) co_return;
+  musicSource->set_time(kMusicStart);
+  musicSource->Play();
 }
 
 }  // namespace gigsmith

@@ -8,6 +8,7 @@
 #include "engine/core/type_registry.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class InputField;
@@ -36,6 +37,8 @@ class MenuLogic : public engine::Component {
   static constexpr float kFadeStep = 1.0f;     // each half of a transition
 
   // ---- Set in the scene ----
+  engine::AudioSource* musicSource = nullptr;
+  std::vector<engine::AudioSource*> sounds;  // 0: tap, 1: impact
   engine::GameObject* settingsUI = nullptr;
   engine::Text* musicValueUI = nullptr;
   engine::Text* soundsValueUI = nullptr;

@@ -14,10 +14,15 @@ namespace {
 // The menu's controller with every panel and label it drives, and no art.
 const char* kMenuScene = R"(
 <Scene>
+  <Object name="Audio">
+    <Object name="Music"><AudioSource clip="music/menu_theme" loop="true"/></Object>
+    <Object name="Tap"><AudioSource clip="sfx/menu_tap"/></Object>
+    <Object name="Impact"><AudioSource clip="sfx/menu_impact"/></Object>
+  </Object>
   <Object name="Canvas">
     <RectTransform/>
     <Canvas/>
-    <MenuLogic settingsUI="Canvas/Settings" hintValueUI="Canvas/Hint"
+    <MenuLogic musicSource="Audio/Music" sounds="Audio/Tap;Audio/Impact" settingsUI="Canvas/Settings" hintValueUI="Canvas/Hint"
                musicValueUI="Canvas/Settings/Music" soundsValueUI="Canvas/Settings/Sounds"
                languageValueUI="Canvas/Settings/Language" qualityValueUI="Canvas/Settings/Quality"
                faderUI="Canvas/Fader" loaderUI="Canvas/Loading" creationUI="Canvas/Creation"
@@ -220,6 +225,30 @@ TEST_F(MenuTest, SecondPlayTapDuringTheTransitionStartsNoSecondLoad) {
   Advance(6.0f);
   EXPECT_EQ(engine().scenes().activeSceneName(), "GameScene");
   EXPECT_EQ(scene_loads["GameScene"], 1);
+}
+
+TEST_F(MenuTest, MusicStartsASecondLaterTwentySecondsIn) {
+  Start();
+  EXPECT_EQ(audio.TimesPlayed("sfx/menu_impact"), 1) << "the impact greets the menu";
+  EXPECT_EQ(audio.TimesPlayed("music/menu_theme"), 0);
+  Advance(0.9f);
+  EXPECT_EQ(audio.TimesPlayed("music/menu_theme"), 0);
+  Advance(0.2f);
+  ASSERT_EQ(audio.TimesPlayed("music/menu_theme"), 1);
+  EXPECT_NEAR(audio.played.back().start, 20.3, 1e-4);
+}
+
+TEST_F(MenuTest, TheWayIntoTheGameStopsTheMusicWithAnImpact) {
+  Start();
+  manager().game_data.player_info.player_created = true;
+  Advance(1.2f);
+  ASSERT_TRUE(audio.IsPlaying("music/menu_theme"));
+  const int taps = audio.TimesPlayed("sfx/menu_tap");
+  menu().TogglePlayWindow();
+  EXPECT_GT(audio.TimesPlayed("sfx/menu_tap"), taps);
+  Advance(1.1f);
+  EXPECT_FALSE(audio.IsPlaying("music/menu_theme"));
+  EXPECT_EQ(audio.TimesPlayed("sfx/menu_impact"), 2);
 }
 
 TEST_F(MenuTest, EscapeOpensAndClosesSettingsButLeavesTheWelcomeWindow) {

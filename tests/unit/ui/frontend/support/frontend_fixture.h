@@ -27,6 +27,7 @@
 #include "engine/ui/ui_runtime.h"
 #include "frontend/ui_types.h"
 #include "unit/game/support/recording_services.h"
+#include "unit/ui/frontend/support/recording_audio.h"
 
 namespace gigsmith::testing {
 
@@ -41,7 +42,8 @@ class FrontendFixture : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     engine::Platform::SetPersistentDataPath(folder_.string());
-    engine::Platform::SetAssetRoots({std::string(GIGSMITH_SOURCE_DIR) + "/assets"});
+    RecordingAudio::WriteClips(folder_ / "assets", {"music/menu_theme", "sfx/menu_tap", "sfx/menu_impact", "sfx/tutorial_cue"});
+    engine::Platform::SetAssetRoots({(folder_ / "assets").string(), std::string(GIGSMITH_SOURCE_DIR) + "/assets"});
     engine::Platform::OverrideSystemLanguage("en");
     engine::Platform::OverrideName("Linux");
     engine::Platform::SetQualityLevel(2);
@@ -137,6 +139,7 @@ class FrontendFixture : public ::testing::Test {
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
 
   RecordingServices services;
+  RecordingAudio audio;
   std::map<std::string, int> scene_loads;  // scenes built, by name
   std::vector<std::string> errors;  // errors, assertions and exceptions logged
 
