@@ -205,8 +205,9 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     }
     const float sx[4] = {0, sl, static_cast<float>(tex->w) - sr, static_cast<float>(tex->w)};
     const float sy[4] = {0, st, static_cast<float>(tex->h) - sb, static_cast<float>(tex->h)};
-    const float dx[4] = {d.dest.x, d.dest.x + dl, d.dest.right() - dr, d.dest.right()};
-    const float dy[4] = {d.dest.y, d.dest.y + dt, d.dest.bottom() - db, d.dest.bottom()};
+    // Piece edges on whole pixels, shared by neighbours: no seams between the pieces.
+    const float dx[4] = {std::round(d.dest.x), std::round(d.dest.x + dl), std::round(d.dest.right() - dr), std::round(d.dest.right())};
+    const float dy[4] = {std::round(d.dest.y), std::round(d.dest.y + dt), std::round(d.dest.bottom() - db), std::round(d.dest.bottom())};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),

@@ -15,12 +15,14 @@ namespace engine {
 void Animator::Reflect(TypeBuilder<Animator>& t) {
   t.Field("controller", &Animator::controller)
       .Field("state", &Animator::state)
+      .Field("normalizedTime", &Animator::normalizedTime)
       .Field("speed", &Animator::speed)
       .Field("unscaledTime", &Animator::unscaledTime)
       .Op("Play", &Animator::PlayState)
       .Op("Restart", &Animator::Restart)
       .Op("SetNormalizedTime", &Animator::SetNormalizedTime)
-      .Op("SetBool", &Animator::SetBool);
+      .Op("SetBool", &Animator::SetBool)
+      .Op("ToggleBool", &Animator::ToggleBool);
 }
 
 const AnimController* Animator::Controller() {
@@ -55,6 +57,7 @@ void Animator::OnEnable() {
   }
   if (s == nullptr) return;
   Enter(*s, 0.0f);
+  if (const AnimClip* clip = Clip()) time_ = Clamp01(normalizedTime) * clip->length;
   Apply();
 }
 

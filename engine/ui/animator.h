@@ -21,6 +21,7 @@ class Animator : public Component {
 
   std::string controller;
   std::string state;         // the state to start with; the controller's default when empty
+  float normalizedTime = 0.0f;  // where that state starts (a bar shown part full)
   float speed = 1.0f;
   bool unscaledTime = false;
 
@@ -30,6 +31,7 @@ class Animator : public Component {
   // Places the current state at a normalised time (a progress bar's fraction).
   void SetNormalizedTime(float t);
   void SetBool(std::string name, bool value);
+  void ToggleBool(std::string name) { SetBool(name, !GetBool(name)); }
   bool GetBool(const std::string& name) const;
 
   const std::string& current_state() const { return current_; }
