@@ -69,6 +69,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
       .Op("ShowLeaderboards", &GameManager::ShowLeaderboards);
   // Each subsystem's bound operations (see the class comment).
   ReflectPlayerOps(type);
+  ReflectCareerOps(type);
 }
 
 GameManager::GameManager() = default;

@@ -188,10 +188,49 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // past a list; a company list that does not hold 20 companies is made anew.
   void _RepairIndices();
 
-  // ======== Game clock (simulation/) ========
+  // ======== Game clock (simulation/game_clock.cpp) ========
 
   // One frame of the game clock; runs only in "GameScene" while the model is not paused.
+  // The time of day advances, or the day ends; then the state tick when it is due; then the
+  // trends when they are due (constants in simulation/game_clock.h).
   void _UpdateGameTime();
+  // The day end: incomes, offers, candidates, the company market, research points, the save,
+  // OnDayChanged, then the day's sales of a released product.
+  void _EndDay();
+  // Every 4 s: the needs fall, sleeping, chatting and playing restore them, the team's mood,
+  // the periodic save, the fans, and one step of the running work.
+  void _StateTick();
+
+  // ======== Careers: contracts, courses, research, products (activities/) ========
+  // One work runs at a time; they share game_data.work_info. The clock advances the running
+  // work once per state tick, by its first kind flag set: contract, education, project, research.
+
+  // Contracts (activities/contracts.cpp). New offers for the day (or the tutorial's single
+  // offer at its contract step); saves and raises OnContractsUpdated.
+  void GetContractsState();
+  // Takes the offer at `contractID`; refused while a work runs or for an index outside the
+  // offers (the panel may show offers that a day end has replaced).
+  void TakeContract(int contractID);
+  // One work tick of the running contract; on the tick after its points are complete it pays
+  // (a quarter of the payment is taken instead when finished after the deadline day).
+  void ProcessContract();
+
+  // Courses (activities/education.cpp): the caller has checked and taken the price.
+  void StartEducation(std::string perk, int adds, int scores_need);
+  void ProcessEducation();
+
+  // Research (activities/research.cpp; catalogue lookups in activities/research.h). The caller
+  // has checked and taken the money and the points; an item outside the catalogue is refused.
+  void AddResearchPoints(int points);
+  void StartResearch(int category, int item);
+  void ProcessResearch();
+
+  // Products (activities/projects.cpp): the design screen hands over the new product record.
+  void StartProject(ProjectInfo project_info);
+  void ProcessProject();
+  void CloseProject();
+
+  static void ReflectCareerOps(engine::TypeBuilder<GameManager>& type);
 
   // ======== Player simulation (simulation/, quests in core/quest_counter.cpp, achievements in
   // business/achievements.cpp; bound by ReflectPlayerOps in simulation/player_bindings.cpp) ========
