@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue_ref.h"
@@ -41,19 +43,39 @@ void WriteReal(std::string& out, F value) {
 template <class T>
 void Write(std::string& out, const T& value);
 
+// Each key with what precedes it ("{" before the first, "," before the others), made once
+// per record type, so writing a key is one append.
+template <FieldRecord R>
+const std::array<std::string, kFieldCount<R>>& KeyPrefixes() {
+  static const auto prefixes = [] {
+    std::array<std::string, kFieldCount<R>> made;
+    std::size_t i = 0;
+    ForEachField<R>([&](const auto& field) {
+      std::string& prefix = made[i];
+      prefix = i == 0 ? "{\"" : ",\"";
+      prefix += field.name;
+      prefix += "\":";
+      ++i;
+    });
+    return made;
+  }();
+  return prefixes;
+}
+
+template <FieldRecord R, std::size_t... I>
+void WriteFields(std::string& out, const R& record, std::index_sequence<I...>) {
+  const auto& prefixes = KeyPrefixes<R>();
+  ((out += prefixes[I], Write(out, record.*(std::get<I>(kFieldsOf<R>).member))), ...);
+}
+
 template <FieldRecord R>
 void WriteRecord(std::string& out, const R& record) {
-  out += '{';
-  bool first = true;
-  ForEachField<R>([&](const auto& field) {
-    if (!first) out += ',';
-    first = false;
-    out += '"';
-    out += field.name;
-    out += "\":";
-    Write(out, record.*(field.member));
-  });
-  out += '}';
+  if constexpr (kFieldCount<R> == 0) {
+    out += "{}";
+  } else {
+    WriteFields(out, record, std::make_index_sequence<kFieldCount<R>>{});
+    out += '}';
+  }
 }
 
 template <class V>
