@@ -4,6 +4,8 @@
 #include "frontend/loader_logic.h"
 #include "frontend/localization_ui_text.h"
 #include "frontend/menu_logic.h"
+#include "frontend/tutorial_manager.h"
+#include "frontend/tutorial_page.h"
 
 namespace gigsmith {
 
@@ -12,6 +14,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<LocalizationUIText>();
   types.Add<FadeAnimation>();
   types.Add<MenuLogic>();
+  types.Add<TutorialManager>();
+  types.Add<TutorialPage>();
 }
 
 }  // namespace gigsmith

@@ -81,6 +81,7 @@ class FrontendFixture : public ::testing::Test {
       }
       std::vector<std::string> problems;
       engine::SceneLoader loader(engine_->types());
+      loader.read_prefab = engine::ReadPrefabAsset;
       auto scene = loader.LoadFromText(name, scene_xml_, "test.xml", &engine_->scenes(), problems);
       for (const auto& p : problems) error += p + "\n";
       return scene;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "core/game_event.h"
+#include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+
+namespace gigsmith {
+
+class GameManager;
+
+// The scripted tutorial of a new character: 18 steps (0 to 17, then 18 for done) kept in
+// BasePlayer::tutorial_step, so a restart resumes at the saved step. Each step either shows a
+// page and waits for its button, or waits for a game action: owning a case and a monitor
+// (step 4), starting a contract (7), the contract's completion panel closing (8), buying food
+// (11). Small rewards are paid on the way; the quests start at step 13.
+//
+// The game scene's other parts reach the one driver of the scene through Instance() (the
+// contract completion panel at step 8, a food purchase at step 11).
+class TutorialManager : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "TutorialManager";
+  static void Reflect(engine::TypeBuilder<TutorialManager>& type);
+
+  static constexpr int kPageCount = 14;
+  static constexpr int kFinishedStep = 18;
+  static constexpr float kAudioDelay = 1.0f;
+
+  static TutorialManager* Instance() { return instance; }
+
+  // Pages by number 0 to 13; pages 0, 1, 2, 4, 6 and 8 carry an audio source with their cue.
+  std::vector<engine::GameObject*> TutorialPages;
+  // The computer panel, open while the first parts are bought; closed when step 4 is passed.
+  engine::GameObject* PC_UI = nullptr;
+
+  // Enters the current step: shows its page or waits for its event.
+  void GetTutorialState();
+  // Finishes the current step and advances (page buttons, the events of steps 4 and 7, the
+  // completion panel at step 8, the food purchase at step 11).
+  void GoToNextTutorial();
+
+  // The page shown for a step, or -1 for the steps that wait for the player to act.
+  static int PageOfStep(int step);
+  bool waiting_for_parts() const { return parts_subscription_active_; }
+  bool waiting_for_contract() const { return contract_subscription_active_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void _Advance(GameManager& manager);
+  void _ShowPage(int page);
+  void _HidePage(int page);
+  void _PlayPageAudio(int page);
+  void _StopPageAudio(int page);
+  // The cue of the page that asked for it, a second later, if that page has one. It never
+  // looks at the step at that moment: a page confirmed within the second must not make the
+  // next page's cue (or a missing one) play.
+  engine::Routine _PlayPageAudioLater(int page);
+  engine::GameObject* _Page(int page) const;
+  void _ClosePcPanel();
+
+  static TutorialManager* instance;
+
+  // Subscriptions of steps 4 and 7, held as handles: they go with this driver when its scene
+  // is destroyed mid-step, so the manager never calls into a destroyed scene.
+  EventSubscription parts_subscription_;
+  EventSubscription contract_subscription_;
+  bool parts_subscription_active_ = false;
+  bool contract_subscription_active_ = false;
+};
+
+}  // namespace gigsmith
