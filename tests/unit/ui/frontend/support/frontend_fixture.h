@@ -64,9 +64,11 @@ class FrontendFixture : public ::testing::Test {
 
   // Starts a run: the loader's manager object, then `scene_xml` as the open scene (it may
   // name "GAME_MANAGER" in its references).
-  GameManager& StartGame(const std::string& scene_xml, const std::string& scene_name = "Menu") {
+  GameManager& StartGame(const std::string& scene_xml, const std::string& scene_name = "Menu",
+                         engine::Vec2 screen = {1280.0f, 720.0f}) {
     StopGame();
     engine_ = std::make_unique<engine::Engine>();
+    engine_->set_screen_size(screen);
     engine::RegisterEngineTypes(engine_->types());
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
@@ -135,6 +137,11 @@ class FrontendFixture : public ::testing::Test {
   LocalizationManager& locale() { return *LocalizationManager::Instance(); }
   engine::Engine& engine() { return *engine_; }
   engine::UiRuntime& ui() { return *ui_; }
+
+  // The text of a file of the game's own assets ("scenes/Menu.xml").
+  static std::string AssetText(const std::string& relative) {
+    return engine::ReadWholeFile(std::string(GIGSMITH_SOURCE_DIR) + "/assets/" + relative).value_or("");
+  }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
