@@ -333,27 +333,27 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& Field(std::string name, M T::*member) {
-    FieldSpec spec;
-    spec.name = std::move(name);
-    spec.type_name = FieldTraits<M>::kName;
-    spec.is_list = IsVector<M>::value;
-    spec.is_event = std::is_same_v<M, EventBinding>;
-    spec.assign = [member](Component& self, const FieldSource& source, LoadContext& ctx, std::string& error) {
+    FieldSpec field;
+    field.name = std::move(name);
+    field.type_name = FieldTraits<M>::kName;
+    field.is_list = IsVector<M>::value;
+    field.is_event = std::is_same_v<M, EventBinding>;
+    field.assign = [member](Component& self, const FieldSource& source, LoadContext& ctx, std::string& error) {
       return FieldTraits<M>::Assign(static_cast<T&>(self).*member, source, ctx, error);
     };
-    info_.fields.push_back(std::move(spec));
+    info_.fields.push_back(std::move(field));
     return *this;
   }
 
   template <class R, class... A>
   TypeBuilder& Op(std::string name, R (T::*fn)(A...)) {
-    OperationSpec spec;
-    spec.name = std::move(name);
-    spec.arg_types = {FieldTraits<detail::ArgType<A>>::kName...};
-    spec.invoke = [fn](Component& self, const std::vector<std::string>& args, std::string& error) {
+    OperationSpec op;
+    op.name = std::move(name);
+    op.arg_types = {FieldTraits<detail::ArgType<A>>::kName...};
+    op.invoke = [fn](Component& self, const std::vector<std::string>& args, std::string& error) {
       return Call(static_cast<T&>(self), fn, args, error, std::index_sequence_for<A...>{});
     };
-    info_.operations.push_back(std::move(spec));
+    info_.operations.push_back(std::move(op));
     return *this;
   }
 
