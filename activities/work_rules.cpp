@@ -29,9 +29,4 @@ void StandUpFromWork(BasePlayer& player, WorkState& work) {
   work.max_points = 0;
 }
 
-float WorkProgress(const WorkState& work) {
-  if (work.max_points <= 0) return 0.0f;
-  return static_cast<float>(work.current_points) / static_cast<float>(work.max_points);
-}
-
 }  // namespace gigsmith

@@ -19,8 +19,4 @@ void SitDownToWork(BasePlayer& player, const RoomObjectsStates& room);
 // Marks the running work as over; the kind's flag is cleared by the caller.
 void StandUpFromWork(BasePlayer& player, WorkState& work);
 
-// How far the running work is, from 0 to 1 and beyond on the last tick, in single precision;
-// 0 when there is no total to reach (no work, or a work restored with `max_points` 0).
-float WorkProgress(const WorkState& work);
-
 }  // namespace gigsmith
