@@ -16,6 +16,10 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect Snap(const Rect& r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  return {x0, y0, static_cast<int>(std::lround(r.right())) - x0, static_cast<int>(std::lround(r.bottom())) - y0};
+}
 
 void Modulate(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -121,10 +125,112 @@ RasterSize RasterSizeFor(const SpriteDraw& d, Vec2 natural, float raster_scale) 
           std::max(1, static_cast<int>(std::lround(natural.y * sy * raster_scale)))};
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), glyphs_(renderer) {}
-FrameRenderer::~FrameRenderer() = default;
+Rect BoundsOf(const DrawCommand& command) {
+  Rect r;
+  bool clipped = false;
+  Rect clip;
+  if (const auto* s = std::get_if<SpriteDraw>(&command)) {
+    r = s->dest;
+    if (s->rotation != 0.0f) {
+      const float px = r.x + r.w * s->pivot.x, py = r.y + r.h * s->pivot.y;
+      const float rad = s->rotation * static_cast<float>(M_PI) / 180.0f;
+      const float c = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+      // The turned rectangle's box, about the pivot: as wide as its farthest corner reaches.
+      const float hw = std::max(r.w * s->pivot.x, r.w * (1 - s->pivot.x));
+      const float hh = std::max(r.h * s->pivot.y, r.h * (1 - s->pivot.y));
+      const float ex = hw * c + hh * sn, ey = hw * sn + hh * c;
+      r = {px - ex, py - ey, 2 * ex, 2 * ey};
+    }
+    clipped = s->clipped;
+    clip = s->clip;
+  } else {
+    const auto& t = std::get<TextDraw>(command);
+    if (t.glyphs.empty()) return {};
+    float x0 = t.glyphs[0].x, x1 = x0, y0 = t.glyphs[0].y, y1 = y0;
+    for (const GlyphDraw& g : t.glyphs) {
+      x0 = std::min(x0, g.x), x1 = std::max(x1, g.x);
+      y0 = std::min(y0, g.y), y1 = std::max(y1, g.y);
+    }
+    const float px = static_cast<float>(t.pixel_size);
+    // Glyphs reach about one size above the baseline and a third below; wide ones (and
+    // italics' overhangs) up to one and a half sizes right of their pen position.
+    r = {x0 - px * 0.5f, y0 - px * 1.3f, x1 - x0 + px * 2.0f, y1 - y0 + px * 1.9f};
+    clipped = t.clipped;
+    clip = t.clip;
+  }
+  r = {std::floor(r.x) - 1, std::floor(r.y) - 1, std::ceil(r.w) + 3, std::ceil(r.h) + 3};
+  return clipped ? r.Intersect(clip) : r;
+}
 
-void FrameRenderer::SetClip(bool clipped, const Rect& clip) {
+std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after) {
+  if (before.commands.size() != after.commands.size() || !(before.clear_color == after.clear_color) ||
+      !(before.screen == after.screen))
+    return std::nullopt;
+  const Rect screen{0, 0, after.screen.x, after.screen.y};
+  std::vector<Rect> rects;
+  for (std::size_t i = 0; i < after.commands.size(); ++i) {
+    if (before.commands[i] == after.commands[i]) continue;
+    for (const Rect& r : {BoundsOf(before.commands[i]), BoundsOf(after.commands[i])}) {
+      const Rect on = r.Intersect(screen);
+      if (on.w > 0 && on.h > 0) rects.push_back(on);
+    }
+  }
+  // Overlapping or close rectangles merge, so a moving sprite is one region and each
+  // overlapping command is drawn once per region.
+  constexpr float kNear = 16.0f;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const Rect& a = rects[i];
+        const Rect& b = rects[j];
+        if (a.x > b.right() + kNear || b.x > a.right() + kNear || a.y > b.bottom() + kNear || b.y > a.bottom() + kNear) continue;
+        const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+        rects[i] = {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+  float area = 0.0f;
+  for (const Rect& r : rects) area += r.w * r.h;
+  // Past half the screen, or in many pieces, one whole frame is cheaper.
+  if (area > 0.5f * screen.w * screen.h || rects.size() > 12) return std::nullopt;
+  return rects;
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), glyphs_(renderer) {
+  SDL_RendererInfo info;
+  targets_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+FrameRenderer::~FrameRenderer() {
+  if (canvas_) SDL_DestroyTexture(canvas_);
+}
+
+bool FrameRenderer::PrepareCanvas(int w, int h) {
+  if (!targets_) return false;
+  if (canvas_ != nullptr && canvas_w_ == w && canvas_h_ == h) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+  canvas_w_ = w, canvas_h_ = h;
+  have_last_ = false;
+  if (canvas_ == nullptr) {
+    targets_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void FrameRenderer::SetClip(bool clipped, const Rect& clip_in) {
+  // While a region is redrawn, nothing may draw outside it.
+  Rect clip = clip_in;
+  if (region_on_) {
+    clip = clipped ? clip_in.Intersect(region_) : region_;
+    clipped = true;
+  }
   if (clipped == clip_on_ && (!clipped || clip == clip_)) return;
   clip_on_ = clipped;
   clip_ = clip;
@@ -137,19 +243,62 @@ void FrameRenderer::SetClip(bool clipped, const Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void FrameRenderer::Draw(const DrawList& list) {
-  raster_scale_ = RasterScaleForQuality(Platform::QualityLevel());
-  const SDL_Color clear = ToSdl(list.clear_color);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
+  region_on_ = region != nullptr;
+  if (region) region_ = *region;
   clip_on_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetClip(false, {});
+  const SDL_Color clear = ToSdl(list.clear_color);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  if (region) {
+    const SDL_FRect r = ToSdl(*region);
+    SDL_RenderFillRectF(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& c : list.commands) {
+    if (region) {
+      const Rect b = BoundsOf(c);
+      if (b.Intersect(*region).w <= 0.0f || b.Intersect(*region).h <= 0.0f) continue;
+    }
     if (const auto* s = std::get_if<SpriteDraw>(&c)) DrawSprite(*s);
     else DrawText(std::get<TextDraw>(c));
   }
+  region_on_ = false;
   SetClip(false, {});
+}
+
+void FrameRenderer::Draw(const DrawList& list) {
+  raster_scale_ = RasterScaleForQuality(Platform::QualityLevel());
+  const int w = static_cast<int>(std::lround(list.screen.x)), h = static_cast<int>(std::lround(list.screen.y));
+  const bool canvas = PrepareCanvas(std::max(1, w), std::max(1, h));
+  ++stats_.frames;
+  std::optional<std::vector<Rect>> regions;
+  if (canvas && have_last_ && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
+  if (canvas) SDL_SetRenderTarget(renderer_, canvas_);
+  if (regions) {
+    float area = 0.0f;
+    for (const Rect& r : *regions) {
+      const Rect snapped{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x), std::ceil(r.bottom()) - std::floor(r.y)};
+      DrawCommands(list, &snapped);
+      area += snapped.w * snapped.h;
+    }
+    stats_.last_redrawn_share = area / std::max(1.0f, list.screen.x * list.screen.y);
+  } else {
+    DrawCommands(list, nullptr);
+    ++stats_.full_redraws;
+    stats_.last_redrawn_share = 1.0;
+  }
+  if (canvas) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    last_ = list;
+    have_last_ = true;
+    last_raster_scale_ = raster_scale_;
+  }
   sprites_.EndFrame();
 }
 
@@ -182,32 +331,56 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
 
   const SpriteSource* source = SpriteLibrary::Instance().Find(d.sprite);
   if (source == nullptr) return;
-  const RasterSize size = RasterSizeFor(d, source->size, raster_scale_);
-  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h);
-  if (tex == nullptr) return;
-  Modulate(tex->texture, d.color);
+  // Whole pixels: a texture of exactly the drawn size is a plain copy, not a stretch.
+  const SDL_Rect px = Snap(d.dest);
+  if (px.w <= 0 || px.h <= 0) return;
+  SpriteDraw at = d;
+  at.dest = {static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
   const int flip = (d.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (d.flip_y ? SDL_FLIP_VERTICAL : 0);
+  auto prepare = [&](const SpriteCache::Texture* tex) {
+    Modulate(tex->texture, d.color);
+    // An opaque picture drawn fully opaque is copied, not blended: much cheaper without a GPU.
+    SDL_SetTextureBlendMode(tex->texture, tex->opaque && d.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  };
 
   if (d.mode == SpriteDraw::Mode::Sliced && !d.border.empty()) {
-    // Nine pieces: corners keep their size, edges stretch one way, the middle both.
-    const float kx = static_cast<float>(tex->w) / source->size.x, ky = static_cast<float>(tex->h) / source->size.y;
-    const float sl = d.border.left * kx, st = d.border.top * ky, sr = d.border.right * kx, sb = d.border.bottom * ky;
     float dl = d.border.left * d.border_scale.x, dt = d.border.top * d.border_scale.y;
     float dr = d.border.right * d.border_scale.x, db = d.border.bottom * d.border_scale.y;
     // Borders wider than the rectangle shrink together.
-    if (dl + dr > d.dest.w) {
-      const float k = d.dest.w / (dl + dr);
+    if (dl + dr > at.dest.w) {
+      const float k = at.dest.w / (dl + dr);
       dl *= k, dr *= k;
     }
-    if (dt + db > d.dest.h) {
-      const float k = d.dest.h / (dt + db);
+    if (dt + db > at.dest.h) {
+      const float k = at.dest.h / (dt + db);
       dt *= k, db *= k;
     }
+    if (!d.animated && d.rotation == 0.0f && flip == 0) {
+      // The whole panel, composed once at the size drawn.
+      const float rs = raster_scale_;
+      const int w = std::max(1, static_cast<int>(std::lround(at.dest.w * rs)));
+      const int h = std::max(1, static_cast<int>(std::lround(at.dest.h * rs)));
+      const int borders[4] = {static_cast<int>(std::lround(dl * rs)), static_cast<int>(std::lround(dt * rs)),
+                              static_cast<int>(std::lround(dr * rs)), static_cast<int>(std::lround(db * rs))};
+      const float scale = std::max(d.border_scale.x, d.border_scale.y) * rs;
+      const SpriteCache::Texture* tex = sprites_.GetSliced(d.sprite, d.border, scale, w, h, borders);
+      if (tex == nullptr) return;
+      prepare(tex);
+      SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
+      return;
+    }
+    // A panel whose size is animated: nine pieces, stretched as drawn.
+    const RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+    const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h);
+    if (tex == nullptr) return;
+    prepare(tex);
+    const float kx = static_cast<float>(tex->w) / source->size.x, ky = static_cast<float>(tex->h) / source->size.y;
+    const float sl = d.border.left * kx, st = d.border.top * ky, sr = d.border.right * kx, sb = d.border.bottom * ky;
     const float sx[4] = {0, sl, static_cast<float>(tex->w) - sr, static_cast<float>(tex->w)};
     const float sy[4] = {0, st, static_cast<float>(tex->h) - sb, static_cast<float>(tex->h)};
     // Piece edges on whole pixels, shared by neighbours: no seams between the pieces.
-    const float dx[4] = {std::round(d.dest.x), std::round(d.dest.x + dl), std::round(d.dest.right() - dr), std::round(d.dest.right())};
-    const float dy[4] = {std::round(d.dest.y), std::round(d.dest.y + dt), std::round(d.dest.bottom() - db), std::round(d.dest.bottom())};
+    const float dx[4] = {at.dest.x, std::round(at.dest.x + dl), std::round(at.dest.right() - dr), at.dest.right()};
+    const float dy[4] = {at.dest.y, std::round(at.dest.y + dt), std::round(at.dest.bottom() - db), at.dest.bottom()};
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
@@ -220,8 +393,13 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     return;
   }
 
+  const RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h);
+  if (tex == nullptr) return;
+  prepare(tex);
+
   if (filled && d.fill_method == FillMethod::Radial) {
-    const auto fan = RadialFan(d, color, true);
+    const auto fan = RadialFan(at, color, true);
     SDL_RenderGeometry(renderer_, tex->texture, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
     return;
   }
@@ -229,19 +407,40 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     const auto part = LinearFillPart(d);
     const float u0 = d.flip_x ? 1 - part[2] : part[0], u1 = d.flip_x ? 1 - part[0] : part[2];
     const float v0 = d.flip_y ? 1 - part[3] : part[1], v1 = d.flip_y ? 1 - part[1] : part[3];
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tex->w)), static_cast<int>(std::lround(v0 * tex->h)),
-                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tex->w))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * tex->h)))};
-    const SDL_FRect dst{d.dest.x + part[0] * d.dest.w, d.dest.y + part[1] * d.dest.h, (part[2] - part[0]) * d.dest.w,
-                        (part[3] - part[1]) * d.dest.h};
-    SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The same rounding on both sides keeps the shown part a plain copy.
+    const auto span = [](float a, float b, int n) {
+      const int from = static_cast<int>(std::lround(a * n)), to = static_cast<int>(std::lround(b * n));
+      return std::make_pair(from, std::max(0, to - from));
+    };
+    const auto [sx, sw] = span(u0, u1, tex->w);
+    const auto [sy, sh] = span(v0, v1, tex->h);
+    const auto [dx, dw] = span(part[0], part[2], px.w);
+    const auto [dy, dh] = span(part[1], part[3], px.h);
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const SDL_Rect src{sx, sy, sw, sh};
+    const SDL_Rect dst{px.x + dx, px.y + dy, dw, dh};
+    if (flip == 0) SDL_RenderCopy(renderer_, tex->texture, &src, &dst);
+    else SDL_RenderCopyEx(renderer_, tex->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
-  const SDL_FRect dst = ToSdl(d.dest);
   if (d.rotation == 0.0f && flip == 0) {
-    SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    if (!tex->tiles.empty() && tex->w == px.w && tex->h == px.h && d.color.a >= 1.0f) {
+      // A large picture tile by tile: solid tiles copied, empty ones skipped.
+      const int k = SpriteCache::kTile;
+      for (std::size_t i = 0; i < tex->tiles.size(); ++i) {
+        if (tex->tiles[i] == 0) continue;
+        const int tx = static_cast<int>(i) % tex->tiles_x, ty = static_cast<int>(i) / tex->tiles_x;
+        const SDL_Rect src{tx * k, ty * k, std::min(k, tex->w - tx * k), std::min(k, tex->h - ty * k)};
+        const SDL_Rect dst{px.x + src.x, px.y + src.y, src.w, src.h};
+        SDL_SetTextureBlendMode(tex->texture, tex->tiles[i] == 2 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, tex->texture, &src, &dst);
+      }
+      return;
+    }
+    SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
   } else {
-    const SDL_FPoint centre{d.dest.w * d.pivot.x, d.dest.h * d.pivot.y};
+    const SDL_FPoint centre{at.dest.w * d.pivot.x, at.dest.h * d.pivot.y};
+    const SDL_FRect dst = ToSdl(at.dest);
     SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
   }
 }

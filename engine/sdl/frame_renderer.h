@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/glyph_cache.h"
@@ -22,8 +24,18 @@ RasterSize RasterSizeFor(const SpriteDraw& draw, Vec2 natural, float raster_scal
 // Raster scale of the quality levels 0 to 2 (half, three quarters, full resolution).
 float RasterScaleForQuality(int quality);
 
+// The screen area a draw command can touch, clipped; conservative for text.
+Rect BoundsOf(const DrawCommand& command);
+
+// Where two frames of the same length differ: the merged bounds of the commands that changed,
+// before and after. Empty when nothing changed; nothing when the whole frame must be drawn.
+std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after);
+
 // Draws a frame's draw list with one SDL renderer (a window's or an offscreen software
-// renderer), keeping that renderer's sprite textures and glyph atlases.
+// renderer), keeping that renderer's sprite textures and glyph atlases. The frame is kept in
+// a texture between frames: when a frame differs from the last only in some commands, only
+// the screen regions those commands touch are drawn again (with every command that overlaps
+// them, in order), so a mostly still scene costs little even without a graphics card.
 class FrameRenderer {
  public:
   explicit FrameRenderer(SDL_Renderer* renderer);
@@ -31,7 +43,17 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+  // Draws the frame and copies it to the renderer's output; the caller presents.
   void Draw(const DrawList& list);
+  // The next frame is drawn whole (the output was lost or is to be checked).
+  void Invalidate() { have_last_ = false; }
+
+  struct Stats {
+    long frames = 0;
+    long full_redraws = 0;
+    double last_redrawn_share = 1.0;  // share of the screen drawn in the last frame
+  };
+  const Stats& stats() const { return stats_; }
   TextShaper& shaper() { return fonts_; }
   SpriteCache& sprites() { return sprites_; }
   GlyphCache& glyphs() { return glyphs_; }
@@ -40,9 +62,20 @@ class FrameRenderer {
  private:
   void DrawSprite(const SpriteDraw& d);
   void DrawText(const TextDraw& d);
+  void DrawCommands(const DrawList& list, const Rect* region);
   void SetClip(bool clipped, const Rect& clip);
+  bool PrepareCanvas(int w, int h);
 
   SDL_Renderer* renderer_;
+  SDL_Texture* canvas_ = nullptr;
+  int canvas_w_ = 0, canvas_h_ = 0;
+  bool targets_ = false;
+  DrawList last_;
+  bool have_last_ = false;
+  float last_raster_scale_ = 0.0f;
+  Stats stats_;
+  bool region_on_ = false;
+  Rect region_{};
   FontLibrary fonts_;
   SpriteCache sprites_;
   GlyphCache glyphs_;

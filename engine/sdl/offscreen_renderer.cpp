@@ -28,7 +28,7 @@ bool OffscreenRenderer::Resize(int width, int height) {
   Release();
   width_ = width;
   height_ = height;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (surface_ == nullptr) {
     error_ = SDL_GetError();
     return false;

@@ -4,30 +4,56 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/ui/sprite_library.h"
 
 namespace engine::sdl {
+namespace {
+
+// How much of a rectangle of the surface is covered: 0 nothing, 1 partly, 2 fully.
+unsigned char Coverage(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+  bool any = false, all = true;
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = x0; x < x1; ++x) {
+      const Uint32 a = row[x] >> 24;
+      any = any || a != 0;
+      all = all && a == 0xFF;
+    }
+  }
+  return all ? 2 : (any ? 1 : 0);
+}
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+  if (s == nullptr || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
+}
+
+// Copies (not blends) a part of one surface onto another, stretching it when the sizes differ.
+void Put(SDL_Surface* from, SDL_Rect src, SDL_Surface* to, SDL_Rect dst) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  if (src.w == dst.w && src.h == dst.h) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(from, &src, to, &dst);
+  } else {
+    SDL_SoftStretchLinear(from, &src, to, &dst);
+  }
+}
+
+}  // namespace
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
 }
 
-const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h) {
+SDL_Surface* SpriteCache::Rasterise(const std::string& ref, int w, int h) {
   const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
-  if (source == nullptr) return nullptr;
-  w = std::clamp(w, 1, 4096);
-  h = std::clamp(h, 1, 4096);
-  if (!source->svg) w = h = 0;  // pictures have one size
-  const auto key = std::make_tuple(ref, w, h);
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.last_used = frame_;
-    return &it->second.texture;
-  }
-  if (failed_.count(ref) != 0) return nullptr;
-
+  if (source == nullptr || failed_.count(ref) != 0) return nullptr;
   SDL_Surface* surface = nullptr;
   if (source->svg) {
     SDL_RWops* rw = source->svg_text.empty()
@@ -40,12 +66,40 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
   } else {
     surface = IMG_Load(source->file.c_str());
   }
+  surface = ToArgb(surface);
   if (surface == nullptr) {
     failed_[ref] = true;
     Log::Error("Sprite \"" + ref + "\" could not be read from " + source->file + ": " + IMG_GetError());
     return nullptr;
   }
   ++rasterised_;
+  // The reader keeps the picture's aspect; a picture stretched out of it is stretched here,
+  // once, rather than at every draw.
+  if (source->svg && (surface->w != w || surface->h != h)) {
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact != nullptr) {
+      Put(surface, {0, 0, surface->w, surface->h}, exact, {0, 0, w, h});
+      SDL_FreeSurface(surface);
+      surface = exact;
+    }
+  }
+  return surface;
+}
+
+const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref) {
+  SDL_LockSurface(surface);
+  const bool opaque = Coverage(surface, 0, 0, surface->w, surface->h) == 2;
+  std::vector<unsigned char> tiles;
+  int tiles_x = 0;
+  if (!opaque && surface->w * surface->h >= 4 * kTile * kTile) {
+    tiles_x = (surface->w + kTile - 1) / kTile;
+    const int tiles_y = (surface->h + kTile - 1) / kTile;
+    for (int ty = 0; ty < tiles_y; ++ty)
+      for (int tx = 0; tx < tiles_x; ++tx)
+        tiles.push_back(Coverage(surface, tx * kTile, ty * kTile, std::min(surface->w, (tx + 1) * kTile),
+                                 std::min(surface->h, (ty + 1) * kTile)));
+  }
+  SDL_UnlockSurface(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int tw = surface->w, th = surface->h;
   SDL_FreeSurface(surface);
@@ -56,11 +110,59 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   Entry& e = entries_[key];
-  e.texture = {texture, tw, th};
+  e.texture = {texture, tw, th, opaque, std::move(tiles), tiles_x};
   e.bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
   e.last_used = frame_;
   bytes_ += e.bytes;
   return &e.texture;
+}
+
+const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h) {
+  const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
+  if (source == nullptr) return nullptr;
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  if (!source->svg) w = h = 0;  // pictures have one size
+  const Key key{ref, w, h, -1, -1, -1, -1};
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.last_used = frame_;
+    return &it->second.texture;
+  }
+  SDL_Surface* surface = Rasterise(ref, w, h);
+  return surface ? Keep(key, surface, ref) : nullptr;
+}
+
+const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h,
+                                                   const int db[4]) {
+  const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
+  if (source == nullptr) return nullptr;
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  const Key key{ref, w, h, db[0], db[1], db[2], db[3]};
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.last_used = frame_;
+    return &it->second.texture;
+  }
+  const int bw = std::max(1, static_cast<int>(std::lround(source->size.x * scale)));
+  const int bh = std::max(1, static_cast<int>(std::lround(source->size.y * scale)));
+  SDL_Surface* base = source->svg ? Rasterise(ref, bw, bh) : Rasterise(ref, 0, 0);
+  if (base == nullptr) return nullptr;
+  SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (panel == nullptr) {
+    SDL_FreeSurface(base);
+    return nullptr;
+  }
+  const float kx = static_cast<float>(base->w) / source->size.x, ky = static_cast<float>(base->h) / source->size.y;
+  const int sx[4] = {0, static_cast<int>(std::lround(border.left * kx)), base->w - static_cast<int>(std::lround(border.right * kx)), base->w};
+  const int sy[4] = {0, static_cast<int>(std::lround(border.top * ky)), base->h - static_cast<int>(std::lround(border.bottom * ky)), base->h};
+  const int dx[4] = {0, db[0], w - db[2], w};
+  const int dy[4] = {0, db[1], h - db[3], h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      Put(base, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}, panel,
+          {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
+  SDL_FreeSurface(base);
+  return Keep(key, panel, ref);
 }
 
 void SpriteCache::EndFrame() {

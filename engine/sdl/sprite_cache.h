@@ -4,30 +4,47 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "engine/ui/ui_types.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
-// Textures of sprites for one renderer. SVGs are rasterised at the size they are shown (so
-// they stay sharp at any window size) and kept, least recently used first out, within a
-// memory budget; PNGs are loaded once at their own size and scaled when drawn.
+// Textures of sprites for one renderer, made at exactly the pixel size they are drawn, so that
+// drawing them is a plain copy (the fast path of the software renderer) and they stay sharp
+// at any window size. SVGs are rasterised at that size (a picture stretched out of its aspect
+// is rasterised at its aspect and stretched once, here); 9-slice panels are composed once
+// at their drawn size; PNGs are loaded once and scaled when drawn. Textures are kept, least
+// recently used first out, within a memory budget.
 class SpriteCache {
  public:
   struct Texture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when fully visible
+    // Large pictures (backgrounds) in tiles of kTile pixels: 0 empty, 1 partly transparent,
+    // 2 opaque, so that a draw copies what is solid and skips what is empty.
+    std::vector<unsigned char> tiles;
+    int tiles_x = 0;
   };
+  static constexpr int kTile = 128;
 
   explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The sprite rasterised to fit w x h pixels (its aspect is kept); null when it cannot be
-  // loaded (logged once).
+  // The sprite as a w x h texture; null when it cannot be loaded (logged once).
   const Texture* Get(const std::string& ref, int w, int h);
+  // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
+  // size, its corners kept, its edges and middle stretched; `border` in authored pixels and
+  // `dest_border` (left, top, right, bottom) in the panel's pixels.
+  const Texture* GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h, const int dest_border[4]);
+
   // Drops the least recently used textures above the budget; call once per frame.
   void EndFrame();
   void set_budget_bytes(std::size_t bytes) { budget_ = bytes; }
@@ -37,13 +54,17 @@ class SpriteCache {
   long rasterised() const { return rasterised_; }
 
  private:
+  using Key = std::tuple<std::string, int, int, int, int, int, int>;
   struct Entry {
     Texture texture;
     std::size_t bytes = 0;
     long last_used = 0;
   };
+  SDL_Surface* Rasterise(const std::string& ref, int w, int h);
+  const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref);
+
   SDL_Renderer* renderer_;
-  std::map<std::tuple<std::string, int, int>, Entry> entries_;
+  std::map<Key, Entry> entries_;
   std::map<std::string, bool> failed_;
   std::size_t bytes_ = 0;
   std::size_t budget_ = 128u << 20;

@@ -188,3 +188,50 @@ TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
 
 }  // namespace
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+// Frames drawn region by region (only where commands changed) must equal frames drawn whole.
+TEST(IncrementalFrameTest, RedrawnRegionsMatchAWholeFrame) {
+  OffscreenRenderer incremental(200, 120), whole(200, 120);
+  ASSERT_TRUE(incremental.ok() && whole.ok());
+  DrawList list;
+  list.screen = {200, 120};
+  list.clear_color = {0.1f, 0.2f, 0.3f, 1};
+  auto solid = [](Rect r, Color c) {
+    SpriteDraw d;
+    d.dest = r;
+    d.color = c;
+    return DrawCommand(d);
+  };
+  list.commands = {solid({0, 0, 200, 60}, {1, 1, 0, 1}), solid({20, 20, 40, 40}, {1, 0, 0, 0.5f}),
+                   solid({100, 30, 50, 50}, {0, 1, 0, 1}), solid({90, 10, 30, 100}, {0, 0, 1, 0.5f})};
+  TextDraw text;
+  text.pixel_size = 20;
+  text.color = {1, 1, 1, 1};
+  text.glyphs = {{U'A', 10, 100}, {U'Ж', 24, 100}};
+  list.commands.push_back(text);
+  incremental.Draw(list);
+  // A sprite moves under a half-transparent one, a text changes, the rest stays.
+  std::get<SpriteDraw>(list.commands[2]).dest = {110, 40, 50, 50};
+  std::get<TextDraw>(list.commands[4]).glyphs[1].codepoint = U'Б';
+  incremental.Draw(list);
+  EXPECT_LT(incremental.frame().stats().last_redrawn_share, 0.6);
+  EXPECT_EQ(incremental.frame().stats().full_redraws, 1);
+  whole.Draw(list);
+  int differing = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Color a = incremental.PixelAt(x, y), b = whole.PixelAt(x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+  // A frame with another number of commands is drawn whole.
+  list.commands.pop_back();
+  incremental.Draw(list);
+  EXPECT_EQ(incremental.frame().stats().full_redraws, 2);
+}
+
+}  // namespace
+}  // namespace engine::sdl
