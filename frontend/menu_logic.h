@@ -45,6 +45,11 @@ class MenuLogic : public engine::Component {
   engine::Text* languageValueUI = nullptr;
   engine::Text* qualityValueUI = nullptr;
   engine::Text* hintValueUI = nullptr;
+  // The chips behind the music and sounds values take the "on" or the "off" look.
+  engine::Image* musicValueChip = nullptr;
+  engine::Image* soundsValueChip = nullptr;
+  engine::SpriteRef switchOnSprite;
+  engine::SpriteRef switchOffSprite;
   engine::GameObject* faderUI = nullptr;
   engine::GameObject* loaderUI = nullptr;
   engine::GameObject* creationUI = nullptr;

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "engine/core/platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/menu_logic.h"
 
@@ -33,6 +34,12 @@ void MenuLogic::UpdateSettingsUI() {
 
   if (musicValueUI != nullptr) musicValueUI->SetText(locale->GetText(settings.music ? "ON" : "OFF"));
   if (soundsValueUI != nullptr) soundsValueUI->SetText(locale->GetText(settings.sounds ? "ON" : "OFF"));
+  const auto show_switch = [this](engine::Image* chip, bool on) {
+    const engine::SpriteRef& look = on ? switchOnSprite : switchOffSprite;
+    if (chip != nullptr && !look.path.empty()) chip->SetSprite(look);
+  };
+  show_switch(musicValueChip, settings.music);
+  show_switch(soundsValueChip, settings.sounds);
 
   // The display name of the table in use, found by its id: a stored id with no table (or a
   // list shorter than the id) never reads past the list; the label then keeps its text.
