@@ -27,7 +27,10 @@ constexpr StartingFigures kStartingFigures[Companies::kCount] = {
 
 void GameManager::UpdateCompanies() {
   Companies& companies = game_data.companies;
-  if (companies.generated) return;  // the day's drift of the market comes with the market's rules
+  if (companies.generated) {
+    _MoveCompanyMarket();  // business/companies.cpp
+    return;
+  }
   std::vector<CompanyInfo> list;
   list.reserve(Companies::kCount);
   const auto& names = game_database.CompanyNames;

@@ -70,6 +70,10 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
   // Each subsystem's bound operations (see the class comment).
   ReflectPlayerOps(type);
   ReflectCareerOps(type);
+  ReflectMarketOps(type);
+  ReflectSkipOps(type);
+  ReflectTeamOps(type);
+  ReflectCompanyOps(type);
 }
 
 GameManager::GameManager() = default;

@@ -302,11 +302,72 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // fed by every UpdateQuestCounter. Other keys do nothing.
   void SetPlayerGlobalStats(std::string state, double value);
 
-  // ======== Companies (business/; the list itself: core/company_list.cpp) ========
+  // ======== Product market (activities/product_market.cpp) ========
 
-  // Makes the list of 20 companies when `companies.generated` is false; the daily drift of
-  // the market belongs to the companies' rules.
+  static void ReflectMarketOps(engine::TypeBuilder<GameManager>& type);
+  // At a day change while the product is released: the review on the first call, then the
+  // day's sales; the market closes the product on the day its time runs out.
+  void UpdateProjectRevenue();
+  // Every state tick from level 8: the fans grow or drift, never below 0.
+  void UpdateFans();
+  // Draws the trends anew; they hold for seven days.
+  void UpdateTrands();
+  // Campaigns 0 to 2 (any other is free and gains nothing); each returns what it gained.
+  double PromoteProject(int promote);
+  double PromoteFans(int promote);
+
+  // ======== Skipping work (activities/skips.cpp) ========
+  // A skip acts on the shared work points, whatever work runs; the work's own tick then
+  // finishes it. While no work runs a skip does nothing at all.
+
+  static void ReflectSkipOps(engine::TypeBuilder<GameManager>& type);
+  static constexpr double kSkipContractRockets = 25.0;
+  static constexpr double kSkipEducationRockets = 100.0;
+  static constexpr double kSkipResearchRockets = 100.0;
+  static constexpr double kSkipProjectRockets = 200.0;
+
+  // `for_ads` true asks for the rewarded video, whose end completes a quarter of the points;
+  // false pays the rockets and completes every point.
+  void SkipContract(bool for_ads);
+  void SkipEducation(bool for_ads);
+  void SkipResearch(bool for_ads);
+  void SkipProject(bool for_ads);
+  void _CompleteSkipContract(bool is_full_skip);
+  void _CompleteSkipEducation(bool is_full_skip);
+  void _CompleteSkipResearch(bool is_full_skip);
+  void _CompleteSkipProject(bool is_full_skip);
+  // A rewarded video watched to its end: the day's video is used and the requested skip done.
+  void OnAdsDidFinish(const std::string& placementId, ShowResult showResult) override;
+  void _SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool));
+  void _CompleteSkipWork(bool is_full_skip, Event GameManager::*progress);
+
+  // ======== Team (business/team.cpp) ========
+
+  static void ReflectTeamOps(engine::TypeBuilder<GameManager>& type);
+  // Makes 3 or 4 hire candidates from the player's level.
+  void GetTeamState();
+  // Pays every employee in seat order; one who cannot be paid leaves with probability 4/5.
+  void UpdateTeamSalary();
+  // Every state tick: employees on duty tire, those on holiday rest.
+  void UpdateTeamMood();
+  // These refuse an index outside their list and an empty seat; a hire needs a free seat.
+  void TakeTeam(int current_team_id);
+  void KickOutTeam(int member);
+  void GoToHolliday(int member);
+  void UpgradeTeam(int member);
+
+  // ======== Companies (business/companies.cpp; the list itself: core/company_list.cpp) ========
+
+  static void ReflectCompanyOps(engine::TypeBuilder<GameManager>& type);
+  // Makes the list of 20 companies when `companies.generated` is false; otherwise the day's
+  // drift of the market, paying the player's shares.
   void UpdateCompanies();
+  // Buys share choice `value` (0: 0.1 %, 1: 1 %, other: 10 %) of the company at position
+  // `company`; a position outside the list is refused.
+  void BuyCompany(int company, int value);
+  // With `full_owned` the companies owned outright; otherwise those of which any share is held.
+  int GetOwnedCompaniesNumber(bool full_owned);
+  void _MoveCompanyMarket();
 
   // ======== Quests (core/quest_counter.cpp) ========
 

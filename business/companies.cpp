@@ -1,0 +1,74 @@
+// The investment market: the companies' daily drift and income, and share purchases.
+#include <algorithm>
+
+#include "business/company_shares.h"
+#include "core/game_manager.h"
+#include "core/saturate.h"
+#include "engine/core/random.h"
+
+namespace gigsmith {
+namespace {
+
+engine::Random& Draw() { return engine::Random::Global(); }
+
+constexpr double kPurchaseExp = 100.0;
+constexpr float kTraderShare = 0.25f;
+
+}  // namespace
+
+void GameManager::ReflectCompanyOps(engine::TypeBuilder<GameManager>& type) {
+  type.Op("UpdateCompanies", &GameManager::UpdateCompanies)
+      .Op("BuyCompany", &GameManager::BuyCompany)
+      .Op("GetOwnedCompaniesNumber", &GameManager::GetOwnedCompaniesNumber);
+}
+
+void GameManager::_MoveCompanyMarket() {
+  Companies& companies = game_data.companies;
+  for (CompanyInfo& company : companies.list) {
+    company.capital += Draw().Range(-50'000, 150'000);
+    company.clients += Draw().Range(-5'000, 10'000);
+    const float rate = Draw().Range(0.005f, 0.15f);
+    // From 1 to the profit figure, upper bound excluded; a profit of 1 or less always gives 1.
+    const int multiplier = Draw().Range(1, SaturateToInt(company.profit));
+    const double income = company.clients * rate * multiplier;
+    double paid = 0.0;
+    if (company.my_company) {
+      paid = income;
+    } else if (company.my_percentage > 0.0f) {
+      paid = income * company.my_percentage;
+    } else {
+      continue;
+    }
+    companies.payouts += paid;
+    AddMoney(paid, false);
+  }
+}
+
+void GameManager::BuyCompany(int company, int value) {
+  Companies& companies = game_data.companies;
+  if (company < 0 || static_cast<std::size_t>(company) >= companies.list.size()) return;
+  const float fraction = ShareFraction(value);
+  const double price = SharePrice(companies.list[static_cast<std::size_t>(company)], value);
+  AddExp(kPurchaseExp, false);
+  AddMoney(-price, false);
+  companies.payments += price;
+  CompanyInfo& bought = companies.list[static_cast<std::size_t>(company)];
+  bought.my_percentage += fraction;
+  if (bought.my_percentage >= kTraderShare) UnlockTraderAchievement();
+  if (bought.my_percentage >= 1.0f) {
+    bought.my_percentage = 1.0f;
+    bought.my_company = true;
+    bought.ceo_name = game_data.player_info.name;
+  }
+  OnCompanyPurchased.Raise();
+  SaveGame();
+}
+
+int GameManager::GetOwnedCompaniesNumber(bool full_owned) {
+  const auto& list = game_data.companies.list;
+  if (full_owned) return static_cast<int>(std::count_if(list.begin(), list.end(), OwnedOutright));
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [](const CompanyInfo& c) { return c.my_percentage > 0.0f || c.my_company; }));
+}
+
+}  // namespace gigsmith
