@@ -10,9 +10,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/url_opener.h"
 #include "engine/sdl/frame_renderer.h"
 #include "engine/sdl/offscreen_renderer.h"
 #include "engine/sdl/sdl_mixer_device.h"
+#include "engine/sdl/sdl_url_opener.h"
 #include "engine/ui/audio_device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_runtime.h"
@@ -94,12 +96,14 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
     engine::Log::Warning("No sound (" + audio_->error() + "); playing silently");
     audio_.reset();
   }
+  engine::sdl::InstallSdlURLOpener();
   SDL_ShowWindow(window_);
   engine::Log::Message("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
                        (vsync_ ? " with vsync" : ", frames capped at " + std::to_string(options_.frame_cap) + " per second"));
 }
 
 WindowBackend::~WindowBackend() {
+  engine::SetURLOpener({});
   if (window_ != nullptr) RememberWindow();
   if (audio_) engine::AudioDevice::SetCurrent(nullptr);
   audio_.reset();

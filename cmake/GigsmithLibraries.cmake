@@ -31,6 +31,8 @@ gigsmith_layer(gigsmith_services FOLDERS services LINKS gigsmith_engine nlohmann
 gigsmith_layer(gigsmith_game FOLDERS core simulation activities business LINKS gigsmith_services)
 # Scene controllers, menus, panels and widgets of the game.
 gigsmith_layer(gigsmith_ui FOLDERS scene frontend widgets LINKS gigsmith_game)
+# The version label shows the project's version.
+target_compile_definitions(gigsmith_ui PRIVATE GIGSMITH_VERSION="${PROJECT_VERSION}")
 
 # engine/sdl: the SDL2 backend (window, renderer, text, sprites, audio, input events).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)

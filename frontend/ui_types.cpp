@@ -6,6 +6,7 @@
 #include "frontend/menu_logic.h"
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
+#include "widgets/widget_types.h"
 
 namespace gigsmith {
 
@@ -16,6 +17,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<MenuLogic>();
   types.Add<TutorialManager>();
   types.Add<TutorialPage>();
+  RegisterWidgetTypes(types);
 }
 
 }  // namespace gigsmith

@@ -1,0 +1,73 @@
+#include "widgets/fridge_item.h"
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/core/engine.h"
+#include "engine/ui/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
+
+namespace gigsmith {
+
+void FridgeItem::Reflect(engine::TypeBuilder<FridgeItem>& type) {
+  type.Field("RequiredLevel", &FridgeItem::RequiredLevel)
+      .Field("MoneyNeed", &FridgeItem::MoneyNeed)
+      .Field("FoodAdds", &FridgeItem::FoodAdds)
+      .Field("MoodAdds", &FridgeItem::MoodAdds)
+      .Field("HeadlineText", &FridgeItem::HeadlineText)
+      .Field("DescText", &FridgeItem::DescText);
+  ReflectShopItem(type);
+  type.Op("PurchaseItem", &FridgeItem::PurchaseItem).Op("_CheckAvailable", &FridgeItem::_CheckAvailable);
+}
+
+void FridgeItem::Awake() {
+  engine::GameObject* self = gameObject();
+  FindCommonParts();
+  _FoodAddsPanel = widgets::FindDescendant(self, "EatAdds");
+  _MoodAddsPanel = widgets::FindDescendant(self, "MoodAdds");
+  _FoodAddsText = widgets::LabelOf(_FoodAddsPanel);
+  _MoodAddsText = widgets::LabelOf(_MoodAddsPanel);
+  _Fill();
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &FridgeItem::_Fill);
+  is_initialized = true;
+}
+
+void FridgeItem::OnEnable() {
+  if (is_initialized) _CheckAvailable();
+}
+
+void FridgeItem::OnDestroy() { locale_subscription_.Reset(); }
+
+void FridgeItem::_Fill() {
+  widgets::SetLabel(_HealineText, widgets::Tr(HeadlineText));
+  widgets::SetLabel(_DescText, widgets::Tr(DescText));
+  widgets::SetLabel(_PriceText, "$" + FormatN0(MoneyNeed));
+  widgets::SetLabel(_FoodAddsText, "+" + std::to_string(FoodAdds));
+  widgets::SetLabel(_MoodAddsText, "+" + std::to_string(MoodAdds));
+  if (MoodAdds <= 0) widgets::SetShown(_MoodAddsPanel, false);
+  _CheckAvailable();
+}
+
+void FridgeItem::_CheckAvailable() { ShowLock(RequiredLevel); }
+
+void FridgeItem::PurchaseItem() {
+  if (!ClickAndCheckMoney(MoneyNeed)) return;
+  GameManager& manager = *GameManager::Instance();
+  manager.AddMoney(-MoneyNeed, false);
+  manager.AddPlayerState("eat", FoodAdds, false);
+  if (MoodAdds > 0) manager.AddPlayerState("happy", MoodAdds, false);
+  manager.SaveGame();
+  ConfirmPurchase();
+
+  const BasePlayer& player = manager.game_data.player_info;
+  if (player.tutorial_launched && player.tutorial_step == kTutorialFoodStep) {
+    widgets::SetShown(engine::Scenes().Find(kFridgePanelPath), false);
+    if (engine::Component* tutorial = widgets::FindComponentOfType("TutorialManager"))
+      widgets::CallOperation(tutorial->gameObject(), "TutorialManager.GoToNextTutorial");
+  }
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "widgets/shop_item.h"
+
+namespace gigsmith {
+
+// One food offer in the fridge: its price, what it adds to the food need and to the mood (the
+// mood bonus is hidden when it adds nothing) and its title and description by language key.
+// A purchase while the tutorial waits at step 11 closes the fridge and moves the tutorial on.
+class FridgeItem : public ShopItem {
+ public:
+  static constexpr const char* kTypeName = "FridgeItem";
+  static void Reflect(engine::TypeBuilder<FridgeItem>& type);
+
+  static constexpr int kTutorialFoodStep = 11;
+  static constexpr const char* kFridgePanelPath = "Canvas/FridgeUI";
+
+  int RequiredLevel = 1;
+  double MoneyNeed = 0.0;
+  int FoodAdds = 0;
+  int MoodAdds = 0;
+  std::string HeadlineText;  // language keys
+  std::string DescText;
+
+  engine::GameObject* _FoodAddsPanel = nullptr;
+  engine::GameObject* _MoodAddsPanel = nullptr;
+  engine::Text* _FoodAddsText = nullptr;
+  engine::Text* _MoodAddsText = nullptr;
+
+  void _CheckAvailable();
+  void PurchaseItem();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void _Fill();
+  EventSubscription locale_subscription_;
+};
+
+}  // namespace gigsmith

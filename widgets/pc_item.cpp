@@ -1,0 +1,93 @@
+#include "widgets/pc_item.h"
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/core/log.h"
+#include "engine/ui/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
+
+namespace gigsmith {
+
+void PCItem::Reflect(engine::TypeBuilder<PCItem>& type) {
+  type.Field("IsMonitor", &PCItem::IsMonitor).Field("DetailIndex", &PCItem::DetailIndex);
+  ReflectShopItem(type);
+  type.Op("PurchaseItem", &PCItem::PurchaseItem).Op("_CheckAvailable", &PCItem::_CheckAvailable);
+}
+
+void PCItem::Awake() {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  const GameDatas& catalogue = manager->game_database;
+  _CurrentItem = widgets::PartAt(IsMonitor ? catalogue.PC_Monitors : catalogue.PC_Blocks, DetailIndex);
+  if (_CurrentItem == nullptr) {
+    // An offer for a part the catalogue does not have would sell nothing: it is not shown.
+    engine::Log::Warning(gameObject()->Path() + ": no " + (IsMonitor ? "monitor" : "case") + " " +
+                         std::to_string(DetailIndex) + " in the catalogue; the offer is hidden");
+    gameObject()->SetActive(false);
+    return;
+  }
+  engine::GameObject* self = gameObject();
+  FindCommonParts();
+  engine::GameObject* icon = widgets::FindDescendant(self, "Icon");
+  _DetailImage = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+  _PowerAddsPanel = widgets::FindDescendant(self, "PowerAdds");
+  _GraphicsAddsPanel = widgets::FindDescendant(self, "GraphicsAdds");
+  _PowerAddsText = widgets::LabelOf(_PowerAddsPanel);
+  _GraphicsAddsText = widgets::LabelOf(_GraphicsAddsPanel);
+  _Fill();
+  details_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &PCItem::_CheckAvailable);
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &PCItem::_Fill);
+  is_initialized = true;
+}
+
+void PCItem::OnEnable() {
+  if (is_initialized) _CheckAvailable();
+}
+
+void PCItem::OnDestroy() {
+  details_subscription_.Reset();
+  locale_subscription_.Reset();
+}
+
+void PCItem::_Fill() {
+  if (_CurrentItem == nullptr) return;
+  if (_DetailImage != nullptr) _DetailImage->SetSprite(_CurrentItem->DetailSprite);
+  widgets::SetLabel(_HealineText, _CurrentItem->NameSTR);
+  widgets::SetLabel(_DescText, widgets::Tr("PC_DETAIL_" + std::string(IsMonitor ? "0" : "1") + "_" + std::to_string(DetailIndex)));
+  widgets::SetLabel(_PriceText, "$" + FormatN0(_CurrentItem->price));
+  widgets::SetLabel(_PowerAddsText, "+" + std::to_string(_CurrentItem->power));
+  widgets::SetLabel(_GraphicsAddsText, "+" + std::to_string(_CurrentItem->graphics));
+  _CheckAvailable();
+}
+
+void PCItem::_CheckAvailable() {
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || _CurrentItem == nullptr) return;
+  ShowLock(_CurrentItem->need_level);
+  const RoomObjectsStates& room = manager->game_data.room_state;
+  const GameDatas& catalogue = manager->game_database;
+  const int owned = IsMonitor ? widgets::InstalledIndex(room.pc_monitor, catalogue.PC_Monitors)
+                              : widgets::InstalledIndex(room.pc_box, catalogue.PC_Blocks);
+  if (owned >= DetailIndex) {
+    if (_PuchaseButton != nullptr) _PuchaseButton->SetInteractable(false);
+    widgets::SetLabel(_PriceText, widgets::Tr("ALREADY_PURCHASED"));
+  }
+}
+
+void PCItem::PurchaseItem() {
+  if (_CurrentItem == nullptr) return;
+  const double price = _CurrentItem->price;
+  if (!ClickAndCheckMoney(price)) return;
+  GameManager& manager = *GameManager::Instance();
+  manager.AddMoney(-price, false);
+  manager.AddExp(kPurchaseExp, false);
+  manager.BuyPCDetail(IsMonitor, DetailIndex, true);
+  ConfirmPurchase();
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,63 @@
+#include "widgets/shop_item.h"
+
+#include "core/game_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "widgets/widget_util.h"
+
+namespace gigsmith {
+
+std::string ShopItem::LockText(int level) {
+  return widgets::Tr("AVAILABLE_FROM") + std::to_string(level) + widgets::Tr("AVAILABLE_FROM2");
+}
+
+void ShopItem::FindCommonParts() {
+  engine::GameObject* self = gameObject();
+  _LockPanel = widgets::FindDescendant(self, "LockPanel");
+  _LockPanelText = widgets::LabelOf(_LockPanel);
+  _HealineText = widgets::LabelOf(widgets::FindDescendant(self, "Headline"));
+  _DescText = widgets::LabelOf(widgets::FindDescendant(self, "Desc"));
+  _PriceText = widgets::LabelOf(widgets::FindDescendant(self, "Price"));
+  engine::GameObject* buy = widgets::FindDescendant(self, "BuyButton");
+  _PuchaseButton = buy != nullptr ? buy->GetComponent<engine::Button>() : nullptr;
+}
+
+void ShopItem::ShowLock(int required) {
+  GameManager* manager = GameManager::Instance();
+  const bool locked = manager != nullptr && manager->game_data.player_info.level < required;
+  widgets::SetShown(_LockPanel, locked);
+  if (locked) widgets::SetLabel(_LockPanelText, LockText(required));
+}
+
+bool ShopItem::ClickAndCheckMoney(double price) {
+  widgets::Play(ClickAudio);
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return false;
+  if (price > manager->GetMoney()) {
+    widgets::ShowAndRestart(BankUI);
+    return false;
+  }
+  return true;
+}
+
+void ShopItem::ConfirmPurchase() {
+  widgets::Play(BuyAudio);
+  StartRoutine(_completePurchase());
+}
+
+engine::Routine ShopItem::_completePurchase() {
+  confirming_ = true;
+  widgets::ShowAndRestart(PurchaseCompleteUI);
+  co_await engine::WaitForSeconds(kConfirmationSeconds);
+  widgets::SetShown(PurchaseCompleteUI, false);
+  confirming_ = false;
+}
+
+void ShopItem::OnDisable() {
+  // The shop closed within the two seconds: the routine stops with it, so the notice is put
+  // away here rather than greeting the next visit.
+  if (confirming_) widgets::SetShown(PurchaseCompleteUI, false);
+  confirming_ = false;
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,104 @@
+#include "widgets/widget_util.h"
+
+#include "core/localization_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/audio_source.h"
+#include "engine/ui/text.h"
+
+namespace gigsmith::widgets {
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+bool IsShown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+void ShowAndRestart(engine::GameObject* object) {
+  if (object == nullptr) return;
+  SetShown(object, true);
+  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Restart();
+}
+
+void Play(engine::AudioSource* source) {
+  if (source != nullptr) source->Play();
+}
+
+void PlayLoop(engine::AudioSource* source) {
+  if (source != nullptr && !source->isPlaying()) source->Play();
+}
+
+void Stop(engine::AudioSource* source) {
+  if (source != nullptr) source->Stop();
+}
+
+std::string Tr(std::string_view key) {
+  const LocalizationManager* locale = LocalizationManager::Instance();
+  return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);
+}
+
+engine::Text* LabelOf(engine::GameObject* object) {
+  return object != nullptr ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void SetLabel(engine::Text* label, std::string text) {
+  if (label != nullptr) label->SetText(std::move(text));
+}
+
+engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name) {
+  if (root == nullptr) return nullptr;
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (engine::GameObject* found = FindDescendant(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+const PCDetail* PartAt(const std::vector<PCDetail>& parts, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
+  return &parts[static_cast<std::size_t>(index)];
+}
+
+int InstalledIndex(int index, const std::vector<PCDetail>& parts) { return PartAt(parts, index) ? index : -1; }
+
+bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args) {
+  if (target == nullptr) {
+    engine::Log::Error("No object to call " + std::string(operation) + " on");
+    return false;
+  }
+  std::string error;
+  const engine::FoundOperation found = engine::FindOperation(*target, operation, error);
+  if (found.component == nullptr || found.operation == nullptr) {
+    engine::Log::Error(target->Path() + ": " + error);
+    return false;
+  }
+  if (!found.operation->invoke(*found.component, args, error)) {
+    engine::Log::Error(target->Path() + ": " + std::string(operation) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+engine::Component* FindIn(const engine::GameObject& object, std::string_view type_name) {
+  for (const auto& c : object.components())
+    if (c->type() != nullptr && c->type()->name == type_name) return c.get();
+  for (const auto& child : object.children())
+    if (engine::Component* found = FindIn(*child, type_name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::Component* FindComponentOfType(std::string_view type_name) {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  engine::SceneManager& scenes = engine::Scenes();
+  for (const auto& scene : scenes.openScenes())
+    for (const auto& root : scene->roots())
+      if (engine::Component* found = FindIn(*root, type_name)) return found;
+  for (const auto& root : scenes.persistent().roots())
+    if (engine::Component* found = FindIn(*root, type_name)) return found;
+  return nullptr;
+}
+
+}  // namespace gigsmith::widgets

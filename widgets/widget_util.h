@@ -1,0 +1,57 @@
+#pragma once
+
+// Small null-safe steps the scene objects and widgets share: a reference the scene left
+// empty, or an index a save file holds, never crashes a widget.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue_records.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class AudioSource;
+class Component;
+class Text;
+}  // namespace engine
+
+namespace gigsmith {
+class GameManager;
+}
+
+namespace gigsmith::widgets {
+
+void SetShown(engine::GameObject* object, bool shown);
+// Shown means active in the scene: the object and all its parents.
+bool IsShown(const engine::GameObject* object);
+// Shows the object and plays its animation (an Animator on it) from the beginning.
+void ShowAndRestart(engine::GameObject* object);
+void Play(engine::AudioSource* source);
+void Stop(engine::AudioSource* source);
+// Starts a looping sound unless it already plays, so a repeated pose does not stutter.
+void PlayLoop(engine::AudioSource* source);
+
+// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
+std::string Tr(std::string_view key);
+
+// The label on the object itself, else the first one below it (inactive ones included).
+engine::Text* LabelOf(engine::GameObject* object);
+void SetLabel(engine::Text* label, std::string text);
+// The first descendant of that name, depth first, inactive ones included.
+engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name);
+
+// The catalogue entry at `index`, or null when the index lies outside the list.
+const PCDetail* PartAt(const std::vector<PCDetail>& parts, int index);
+// An installed part's index as the views may use it: -1 (none) for anything outside the list,
+// so a save file's stray number shows no part rather than a wrong one.
+int InstalledIndex(int index, const std::vector<PCDetail>& parts);
+
+// Calls a bound operation by its scene name ("GameController.ShowPCFix") on an object, as a
+// button would; false, with an error logged, when the object lacks it. Widgets reach the
+// scene's controllers this way, so they stand without them in scenes of their own.
+bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args = {});
+// The first component of a registered type in the open scenes, inactive objects included.
+engine::Component* FindComponentOfType(std::string_view type_name);
+
+}  // namespace gigsmith::widgets
