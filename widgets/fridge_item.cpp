@@ -6,6 +6,7 @@
 #include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frontend/tutorial_manager.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
 
@@ -65,8 +66,7 @@ void FridgeItem::PurchaseItem() {
   const BasePlayer& player = manager.game_data.player_info;
   if (player.tutorial_launched && player.tutorial_step == kTutorialFoodStep) {
     widgets::SetShown(engine::Scenes().Find(kFridgePanelPath), false);
-    if (engine::Component* tutorial = widgets::FindComponentOfType("TutorialManager"))
-      widgets::CallOperation(tutorial->gameObject(), "TutorialManager.GoToNextTutorial");
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GoToNextTutorial();
   }
 }
 

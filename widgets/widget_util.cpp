@@ -80,25 +80,4 @@ bool CallOperation(engine::GameObject* target, std::string_view operation, const
   return true;
 }
 
-namespace {
-engine::Component* FindIn(const engine::GameObject& object, std::string_view type_name) {
-  for (const auto& c : object.components())
-    if (c->type() != nullptr && c->type()->name == type_name) return c.get();
-  for (const auto& child : object.children())
-    if (engine::Component* found = FindIn(*child, type_name)) return found;
-  return nullptr;
-}
-}  // namespace
-
-engine::Component* FindComponentOfType(std::string_view type_name) {
-  if (!engine::Engine::HasCurrent()) return nullptr;
-  engine::SceneManager& scenes = engine::Scenes();
-  for (const auto& scene : scenes.openScenes())
-    for (const auto& root : scene->roots())
-      if (engine::Component* found = FindIn(*root, type_name)) return found;
-  for (const auto& root : scenes.persistent().roots())
-    if (engine::Component* found = FindIn(*root, type_name)) return found;
-  return nullptr;
-}
-
 }  // namespace gigsmith::widgets

@@ -51,7 +51,5 @@ int InstalledIndex(int index, const std::vector<PCDetail>& parts);
 // button would; false, with an error logged, when the object lacks it. Widgets reach the
 // scene's controllers this way, so they stand without them in scenes of their own.
 bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args = {});
-// The first component of a registered type in the open scenes, inactive objects included.
-engine::Component* FindComponentOfType(std::string_view type_name);
 
 }  // namespace gigsmith::widgets

@@ -165,7 +165,7 @@ TEST_F(ShopTest, FoodFeedsCheersAndLocksByLevel) {
   EXPECT_EQ(model().player_info.money, 5000.0 - 80.0 - 450.0);
   EXPECT_TRUE(Exists("game_datas.wxd"));
   EXPECT_TRUE(Active("Canvas/FridgeUI")) << "outside the tutorial the fridge stays open";
-  EXPECT_EQ(Get<RecordingTutorial>("Tutorial")->advances, 0);
+  EXPECT_EQ(model().player_info.tutorial_step, 0) << "the tutorial is not running";
 
   // Shown again, the lock follows the level.
   Find("Canvas/FridgeUI")->SetActive(false);
@@ -180,7 +180,7 @@ TEST_F(ShopTest, FoodBoughtAtTutorialStepElevenClosesTheFridgeAndMovesOn) {
     OpenFridge();
     Get<FridgeItem>("Canvas/FridgeUI/Noodles")->PurchaseItem();
     EXPECT_EQ(Active("Canvas/FridgeUI"), step != 11) << "step " << step;
-    EXPECT_EQ(Get<RecordingTutorial>("Tutorial")->advances, step == 11 ? 1 : 0) << "step " << step;
+    EXPECT_EQ(model().player_info.tutorial_step, step == 11 ? 12 : step) << "step " << step;
   }
 }
 

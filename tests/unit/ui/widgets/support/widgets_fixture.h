@@ -2,8 +2,8 @@
 
 // The manager started as the loader starts it (the game's own language documents and
 // catalogue, a temporary data folder, the recording services and audio), with a small game
-// scene of widgets opened beside it, and stand-ins for the scene's controllers that the
-// widgets call by name (the game scene's controller and the tutorial), recording the calls.
+// scene of widgets opened beside it, and a stand-in for the game scene's controller, which the
+// widgets call by name, recording the calls.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,16 +55,6 @@ class RecordingController : public engine::Component {
   std::vector<std::string> calls;
 };
 
-class RecordingTutorial : public engine::Component {
- public:
-  static constexpr const char* kTypeName = "TutorialManager";
-  static void Reflect(engine::TypeBuilder<RecordingTutorial>& type) {
-    type.Op("GoToNextTutorial", &RecordingTutorial::GoToNextTutorial);
-  }
-  void GoToNextTutorial() { ++advances; }
-  int advances = 0;
-};
-
 class WidgetsFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -98,7 +88,7 @@ class WidgetsFixture : public ::testing::Test {
   }
 
   // Starts a run: the loader's manager object, then `scene_xml` (the objects inside <Scene>)
-  // as the open game scene, with the stand-ins registered over the real controllers.
+  // as the open game scene, with the stand-in registered over the real controller.
   GameManager& StartScene(const std::string& body, const std::string& scene_name = "GameScene") {
     const std::string scene_xml = "<Scene>" + body + "</Scene>";
     StopGame();
@@ -107,7 +97,6 @@ class WidgetsFixture : public ::testing::Test {
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
     engine_->types().Add<RecordingController>();
-    engine_->types().Add<RecordingTutorial>();
     ui_ = std::make_unique<engine::UiRuntime>(*engine_);
     scene_xml_ = scene_xml;
     scene_name_ = scene_name;
