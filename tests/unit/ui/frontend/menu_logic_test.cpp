@@ -5,6 +5,7 @@
 #include "core/base64.h"
 #include "core/model_json.h"
 #include "engine/core/file_util.h"
+#include "engine/ui/audio_source.h"
 #include "engine/ui/text.h"
 #include "unit/ui/frontend/support/frontend_fixture.h"
 
@@ -15,8 +16,8 @@ namespace {
 const char* kMenuScene = R"(
 <Scene>
   <Object name="Audio">
-    <Object name="Music"><AudioSource clip="music/menu_theme" loop="true"/></Object>
-    <Object name="Tap"><AudioSource clip="sfx/menu_tap"/></Object>
+    <Object name="Music"><AudioSource clip="music/menu_theme" loop="true" volume="0.8"/><AudioMuter is_music="true"/></Object>
+    <Object name="Tap"><AudioSource clip="sfx/menu_tap"/><AudioMuter/></Object>
     <Object name="Impact"><AudioSource clip="sfx/menu_impact"/></Object>
   </Object>
   <Object name="Canvas">
@@ -236,6 +237,28 @@ TEST_F(MenuTest, MusicStartsASecondLaterTwentySecondsIn) {
   Advance(0.2f);
   ASSERT_EQ(audio.TimesPlayed("music/menu_theme"), 1);
   EXPECT_NEAR(audio.played.back().start, 20.3, 1e-4);
+}
+
+TEST_F(MenuTest, MusicAndSoundsSwitchesSilenceTheirSourcesNowAndAtTheNextStart) {
+  Start();
+  auto volume = [this](const char* path) { return Get<engine::AudioSource>(path)->volume; };
+  Frame();
+  EXPECT_FLOAT_EQ(volume("Audio/Music"), 0.8f);
+  menu().ToggleMusic();
+  Frame();
+  EXPECT_EQ(volume("Audio/Music"), 0.0f);
+  EXPECT_FLOAT_EQ(volume("Audio/Tap"), 1.0f);
+  menu().ToggleSounds();
+  Frame();
+  EXPECT_EQ(volume("Audio/Tap"), 0.0f);
+
+  Start();
+  Frame();
+  EXPECT_EQ(volume("Audio/Music"), 0.0f);
+  EXPECT_EQ(volume("Audio/Tap"), 0.0f);
+  menu().ToggleMusic();
+  Frame();
+  EXPECT_FLOAT_EQ(volume("Audio/Music"), 0.8f) << "the source's own volume comes back";
 }
 
 TEST_F(MenuTest, TheWayIntoTheGameStopsTheMusicWithAnImpact) {
