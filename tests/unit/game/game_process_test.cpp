@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -115,9 +116,12 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
   fs::create_directories(Data());
   const std::string path = WriteScript(script);
 
+  // GIGSMITH_KILLS changes the number of kills (tools/quality/kill_test.sh runs a thousand).
+  const char* kills_given = std::getenv("GIGSMITH_KILLS");
+  const int kills = kills_given != nullptr ? std::max(1, std::atoi(kills_given)) : 30;
   engine::Random random(2024);
   int saved_runs = 0;
-  for (int run = 0; run < 30; ++run) {
+  for (int run = 0; run < kills; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     const pid_t child = Launch(path);
     std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(to_first_save / 2, to_first_save + 150)));
@@ -139,6 +143,10 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
     if (Reads(Data() / "game_datas.wxd", &model)) {
       ++saved_runs;
       EXPECT_EQ(model.player_info.name.rfind("Saver ", 0), 0u) << model.player_info.name;
+      // Name and money of one and the same save, never a mix of two.
+      if (model.player_info.name.rfind("Saver ", 0) == 0) {
+        EXPECT_EQ(model.player_info.money, 1000.0 + std::atoi(model.player_info.name.c_str() + 6)) << model.player_info.name;
+      }
     }
     for (const auto& entry : fs::directory_iterator(Data()))
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
