@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/model_json.h"
+#include "core/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -166,19 +166,17 @@ void MonkeyPlayer::Act() {
     }
   }
   app_.Step(inject);
+  ++scene_frames_[app_.engine().scenes().activeSceneName()];
   ++counts_.frames;
   played_ += app_.frame_step();
 }
 
 bool MonkeyPlayer::Check(std::string& fault) const {
-  engine::ScriptModel* script_model = engine::ScriptModel::Current();
-  if (script_model == nullptr) return true;
-  GameModel model;
-  if (!GameModelFromJson(script_model->DumpJson(), model)) {
-    fault = "the model's JSON does not read back";
-    return false;
-  }
-  const std::vector<std::string> broken = BrokenInvariants(model, -1);
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return true;
+  const GameDatas& catalogue = manager->game_database;
+  const int quests = catalogue.loaded ? static_cast<int>(catalogue.QuestsDB.size()) : -1;
+  const std::vector<std::string> broken = BrokenInvariants(manager->game_data, quests);
   for (const std::string& line : broken) fault += (fault.empty() ? "" : "; ") + line;
   return broken.empty();
 }
@@ -208,14 +206,13 @@ int MonkeyPlayer::Play(double game_seconds) {
     }
   }
   std::string days = "?";
-  if (engine::ScriptModel* model = engine::ScriptModel::Current()) {
-    std::string error;
-    model->Get("player_info.day_number", days, error);
-  }
+  if (const GameManager* manager = GameManager::Instance()) days = std::to_string(manager->game_data.player_info.day_number);
   out_ << "monkey: " << std::fixed << std::setprecision(0) << played_ << " s of game time (" << played_ / kDaySeconds
        << " game days; the model's day " << days << ") in " << counts_.frames << " frames, seed " << seed_ << ": " << counts_.clicks << " clicks, "
        << counts_.taps << " taps, " << counts_.drags << " drags, " << counts_.wheels << " wheels, " << counts_.texts
-       << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n";
+       << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n  frames by scene:";
+  for (const auto& [scene, frames] : scene_frames_) out_ << ' ' << scene << ' ' << frames;
+  out_ << '\n';
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ class MonkeyPlayer {
   bool release_pending_ = false;
   engine::Vec2 release_at_{};
   std::deque<std::string> recent_;  // the last actions, for the report
+  std::map<std::string, long> scene_frames_;  // frames played in each scene
 };
 
 }  // namespace gigsmith

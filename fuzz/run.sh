@@ -63,7 +63,7 @@ for target in "${targets[@]}"; do
   echo "== fuzz $target (${seconds}s${runs:+, at most $runs inputs})"
   start=$(date +%s)
   status=0
-  "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -max_len=8192 -print_final_stats=1 \
+  "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 || status=$?
   elapsed=$(( $(date +%s) - start ))
   executed=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)

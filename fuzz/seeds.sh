@@ -58,6 +58,11 @@ fi
 copy_into scenario "$root"/tests/scenarios/*.txt
 copy_into language "$root"/assets/lang/*.xml
 copy_into catalogue "$root"/assets/catalogue/*.json
+# The two catalogue documents as the manager reads them, one over the other.
+if [ -f "$root/assets/catalogue/catalogue.json" ] && [ -f "$root/assets/catalogue/content.json" ]; then
+  { cat "$root/assets/catalogue/catalogue.json"; printf '\n#content\n'; cat "$root/assets/catalogue/content.json"; } \
+    > "$out/catalogue/catalogue-with-content.json"
+fi
 
 # Hand-written seeds and past crashes.
 for folder in "$root"/fuzz/seeds/* "$root"/fuzz/regressions/*; do

@@ -24,5 +24,7 @@ int FuzzGameDataFile(const std::uint8_t* data, std::size_t size);
 int FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
 int FuzzSceneFile(const std::uint8_t* data, std::size_t size);
 int FuzzScenarioScript(const std::uint8_t* data, std::size_t size);
+int FuzzLanguageDocument(const std::uint8_t* data, std::size_t size);
+int FuzzCatalogue(const std::uint8_t* data, std::size_t size);
 
 }  // namespace gigsmith::fuzz

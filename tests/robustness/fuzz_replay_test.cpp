@@ -27,6 +27,8 @@ const std::vector<Target>& Targets() {
       {"settings", &FuzzSettingsFile, {}},
       {"scene", &FuzzSceneFile, {"assets/scenes"}},
       {"scenario", &FuzzScenarioScript, {"tests/scenarios"}},
+      {"language", &FuzzLanguageDocument, {"assets/lang"}},
+      {"catalogue", &FuzzCatalogue, {"assets/catalogue"}},
   };
   return targets;
 }

@@ -11,6 +11,10 @@ build=${2:-$root/build}
 cmake --build "$build" --parallel "${GIGSMITH_JOBS:-2}" --target gigsmith game_tests > /dev/null
 start=$(date +%s)
 status=0
-GIGSMITH_KILLS=$kills "$build/tests/game_tests" --gtest_filter='GameProcessTest.Killing*' || status=$?
-echo "kill test: $kills kills in $(( $(date +%s) - start )) s, exit $status"
+report="$build/quality/kill-test.xml"
+mkdir -p "$(dirname "$report")"
+GIGSMITH_KILLS=$kills "$build/tests/game_tests" --gtest_filter='GameProcessTest.Killing*' --gtest_output="xml:$report" ||
+  status=$?
+saved=$(grep -o 'name="runs_with_a_save" value="[0-9]*"' "$report" | grep -o '[0-9][0-9]*' || echo "?")
+echo "kill test: $kills kills in $(( $(date +%s) - start )) s, $saved of them after a save had been made, exit $status"
 exit $status

@@ -152,6 +152,7 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
           << "a start had to set a file aside: " << entry.path();
   }
+  RecordProperty("runs_with_a_save", saved_runs);
   EXPECT_GT(saved_runs, 0) << "no run got as far as a save";
 }
 
