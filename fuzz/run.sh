@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan, UBSan) and runs each for a while.
-#   bash fuzz/run.sh [-t SECONDS] [-r RUNS] [-b BUILD_DIR] [TARGET...]
+#   bash fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [-b BUILD_DIR] [TARGET...]
 # -t: time per target (default 60); -r: stop a target after that many inputs (default: time
-# only); the targets default to every fuzz_* executable. Each target grows its corpus in
+# only); -j: targets run at the same time (default 1); the targets default to every fuzz_*
+# executable. Each target grows its corpus in
 # BUILD_DIR/corpus/<target> from the seeds of fuzz/seeds.sh; a crash leaves its input in
 # BUILD_DIR/crashes/<target>/ and makes the script fail. A summary table goes to stdout and
 # to BUILD_DIR/fuzz-summary.md.
@@ -10,11 +11,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=60
 runs=
+jobs=1
 build="$root/build-fuzz"
-while getopts "t:r:b:" opt; do
+while getopts "t:r:j:b:" opt; do
   case $opt in
     t) seconds=$OPTARG ;;
     r) runs=$OPTARG ;;
+    j) jobs=$OPTARG ;;
     b) build=$OPTARG ;;
     *) sed -n '2,8p' "$0" >&2; exit 2 ;;
   esac
@@ -41,43 +44,73 @@ fi
 
 bash "$root/fuzz/seeds.sh" "$build" "$build/seeds"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# Short allocation stacks: whole ones cost a third of the time of the script target.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:malloc_context_size=3}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 summary="$build/fuzz-summary.md"
 {
   echo "| target | inputs run | seconds | inputs/s | corpus | result |"
   echo "| --- | ---: | ---: | ---: | ---: | --- |"
 } > "$summary"
-failed=0
-for target in "${targets[@]}"; do
-  exe="$build/fuzz/fuzz_$target"
-  [ -x "$exe" ] || { echo "fuzz: no target $target" >&2; exit 2; }
-  corpus="$build/corpus/$target"
-  crashes="$build/crashes/$target"
-  log="$build/logs/$target.log"
-  mkdir -p "$corpus" "$crashes" "$(dirname "$log")" "$build/seeds/$target"
-  dict=()
+# Runs one target and leaves its row of the summary in logs/<target>.row.
+run_target() {
+  local target=$1
+  local exe="$build/fuzz/fuzz_$target"
+  local corpus="$build/corpus/$target"
+  local crashes="$build/crashes/$target"
+  local log="$build/logs/$target.log"
+  mkdir -p "$corpus" "$crashes" "$build/seeds/$target"
+  local dict=()
   [ -f "$root/fuzz/dicts/$target.dict" ] && dict=(-dict="$root/fuzz/dicts/$target.dict")
-  limit=(-max_total_time="$seconds")
+  local limit=(-max_total_time="$seconds")
   [ -n "$runs" ] && limit+=(-runs="$runs")
-  echo "== fuzz $target (${seconds}s${runs:+, at most $runs inputs})"
+  local start status=0
   start=$(date +%s)
-  status=0
   "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 || status=$?
-  elapsed=$(( $(date +%s) - start ))
+  local elapsed=$(( $(date +%s) - start ))
+  local executed
   executed=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)
   executed=${executed:-0}
-  rate=$(( elapsed > 0 ? executed / elapsed : executed ))
+  local rate=$(( elapsed > 0 ? executed / elapsed : executed ))
+  local files result
   files=$(find "$corpus" -type f | wc -l)
   if [ "$status" -eq 0 ]; then
     result="no crash"
   else
     result="CRASH (exit $status), see $log"
-    failed=1
     grep -E 'ERROR: |runtime error|property broken|Test unit written' "$log" | head -5 >&2 || true
   fi
-  echo "| $target | $executed | $elapsed | $rate | $files | $result |" >> "$summary"
+  echo "| $target | $executed | $elapsed | $rate | $files | $result |" > "$build/logs/$target.row"
+  echo "== fuzz $target: $executed inputs in ${elapsed}s, $result"
+}
+
+mkdir -p "$build/logs"
+for target in "${targets[@]}"; do
+  [ -x "$build/fuzz/fuzz_$target" ] || { echo "fuzz: no target $target" >&2; exit 2; }
+  rm -f "$build/logs/$target.row"
+done
+echo "fuzz: ${#targets[@]} targets, ${seconds}s each${runs:+ or $runs inputs}, $jobs at a time"
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_target "$target" &
+  running=$((running + 1))
+done
+wait || true
+
+failed=0
+for target in "${targets[@]}"; do
+  if [ -f "$build/logs/$target.row" ]; then
+    cat "$build/logs/$target.row" >> "$summary"
+    grep -q "no crash" "$build/logs/$target.row" || failed=1
+  else
+    echo "| $target | ? | ? | ? | ? | did not finish |" >> "$summary"
+    failed=1
+  fi
 done
 echo
 cat "$summary"
