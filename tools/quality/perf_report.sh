@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The performance report: builds the game in Release, measures each figure together with its
+# baseline in the same run, and writes docs/performance.md.
+#   bash tools/quality/perf_report.sh [-b BUILD_DIR] [-o REPORT]
+# Windowed figures run on the display in $DISPLAY, or on a private Xvfb when there is none;
+# rendering is SDL's software renderer (SDL_RENDER_DRIVER=software) at 1280x720, sound the
+# dummy driver, so the figures do not depend on a graphics card or a sound card.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build-perf"
+report="$root/docs/performance.md"
+while getopts "b:o:" opt; do
+  case $opt in
+    b) build=$OPTARG ;;
+    o) report=$OPTARG ;;
+    *) sed -n '2,7p' "$0" >&2; exit 2 ;;
+  esac
+done
+
+[ -f "$build/build.ninja" ] ||
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGIGSMITH_BUILD_TESTS=OFF > /dev/null
+cmake --build "$build" --parallel "${GIGSMITH_JOBS:-2}" --target gigsmith perf_probe bare_sdl bench_state_bench > /dev/null
+game="$build/app/gigsmith"
+probe="$build/bench/perf/perf_probe"
+bare="$build/bench/perf/bare_sdl"
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  display=:$(( 90 + RANDOM % 400 ))
+  Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  sleep 1
+fi
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+value() { awk -v key="$1" '$1 == key { print $2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# Milliseconds from starting a program to its line "First frame presented".
+first_frame_ms() {
+  local start
+  start=$(date +%s%N)
+  "$@" 2>&1 | while IFS= read -r line; do
+    case $line in *"First frame presented"*) echo $(( ($(date +%s%N) - start) / 1000000 )) ;; esac
+  done
+}
+# Resident memory (kB) of a program after SECONDS; CPU ticks it used in the ten seconds after.
+sample_process() {  # sample_process SECONDS COMMAND... -> "rss_kb cpu_percent"
+  local wait=$1
+  shift
+  "$@" > /dev/null 2>&1 &
+  local pid=$! rss ticks0 ticks1 hz
+  hz=$(getconf CLK_TCK)
+  sleep "$wait"
+  rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status")
+  ticks0=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  sleep 10
+  ticks1=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  wait "$pid" || true
+  echo "$rss $(awk -v t=$((ticks1 - ticks0)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / (10 * hz) }')"
+}
+
+data="$work/data"
+mkdir -p "$data"
+"$game" --data-dir "$data" --quit-after 2 > /dev/null 2>&1 || true  # a normal start, not the first
+
+echo "perf: launch to the first frame"
+game_launch=$(for i in 1 2 3 4 5 6 7; do first_frame_ms "$game" --data-dir "$data" --quit-after 1; done | median)
+bare_launch=$(for i in 1 2 3 4 5 6 7; do first_frame_ms "$bare" first-frame 0.5; done | median)
+
+echo "perf: memory and idle CPU of the menu at the frame cap"
+read -r game_rss game_cpu < <(sample_process 4 "$game" --data-dir "$data" --quit-after 16)
+read -r bare_rss bare_cpu < <(sample_process 4 "$bare" first-frame 16)
+probe_memory=$("$probe" memory GameScene 10)
+play_rss=$(echo "$probe_memory" | value resident_kb)
+
+echo "perf: software rendering"
+office=$("$probe" render GameScene 5)
+office_fps=$(echo "$office" | value frames_per_second)
+office_quads=$(echo "$office" | value quads)
+office_area=$(echo "$office" | value area)
+menu=$("$probe" render Menu 5)
+menu_fps=$(echo "$menu" | value frames_per_second)
+menu_quads=$(echo "$menu" | value quads)
+menu_area=$(echo "$menu" | value area)
+bare_office_fps=$("$bare" quads "$office_quads" "$office_area" 5 | value frames_per_second)
+bare_menu_fps=$("$bare" quads "$menu_quads" "$menu_area" 5 | value frames_per_second)
+
+echo "perf: save serialisation"
+bench=$("$build/bench/bench_state_bench" --benchmark_filter='SaveGameSerialiseAndEncode|DomBaselineSerialiseAndEncode' \
+  --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_format=csv 2> /dev/null)
+save_us=$(echo "$bench" | awk -F, '/SaveGameSerialiseAndEncode_median/ { printf "%.1f", $3 / 1000 }')
+dom_us=$(echo "$bench" | awk -F, '/DomBaselineSerialiseAndEncode_median/ { printf "%.1f", $3 / 1000 }')
+
+echo "perf: headless speed"
+headless=$("$probe" headless GameScene 5 | value game_seconds_per_second)
+headless_empty=$("$probe" headless empty 5 | value game_seconds_per_second)
+
+mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+verdict() { awk -v v="$1" -v aim="$2" -v dir="$3" 'BEGIN { ok = (dir == "<") ? v < aim : v >= aim; print ok ? "yes" : "**no**" }'; }
+pending_office=""
+if [ "${office_quads:-0}" -lt 20 ]; then
+  pending_office="**Pending:** the game scene holds $office_quads quads: the office is not built yet, so the office and in-play lines measure the game scene as it stands. Run the report again once the office scene lands."
+fi
+
+cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
+{
+  cat << EOF2
+# Performance
+
+Produced by \`bash tools/quality/perf_report.sh\` on $(date -u +%Y-%m-%d) from commit
+$(git -C "$root" rev-parse --short HEAD) (Release build, $cpu, $(nproc) cores shared with other work).
+Each figure is measured together with its baseline in the same run. Windowed figures use SDL's
+software renderer at 1280x720 on $( [ -n "$xvfb_pid" ] && echo "a private Xvfb display" || echo "the display $DISPLAY"), sound the dummy
+driver. The baseline program is \`bench/perf/bare_sdl\`: SDL2 alone, none of the game's code.
+
+| figure | game | baseline | ratio | aim | met |
+| --- | ---: | ---: | ---: | --- | --- |
+| launch to the first presented frame (median of 7) | $game_launch ms | $bare_launch ms (bare window, one frame) | $(ratio "$game_launch" "$bare_launch") | under 1.5 times the bare program | $(verdict "$(ratio "$game_launch" "$bare_launch")" 1.5 "<") |
+| resident memory in play (game scene, every frame drawn) | $(mb "$play_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$play_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$play_rss")" 60 "<") |
+| resident memory, menu in a window | $(mb "$game_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$game_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$game_rss")" 60 "<") |
+| idle CPU, menu at the frame cap (10 s) | $game_cpu % of a core | $bare_cpu % (bare window waiting at 60 Hz) | - | under 1 % of a core | $(verdict "$game_cpu" 1 "<") |
+| software-rendered frames per second, office at 1280x720 | $office_fps fps ($office_quads quads) | $bare_office_fps fps (same quads and area) | $(ratio "$office_fps" "$bare_office_fps") | - | - |
+| software-rendered frames per second, menu at 1280x720 | $menu_fps fps ($menu_quads quads) | $bare_menu_fps fps (same quads and area) | $(ratio "$menu_fps" "$bare_menu_fps") | - | - |
+| save serialisation and Base64 of a late game (median) | $save_us µs | $dom_us µs (nlohmann::json DOM dump) | $(ratio "$save_us" "$dom_us") | faster than the DOM | $(verdict "$(ratio "$save_us" "$dom_us")" 1 "<") |
+| headless game seconds per wall second (step 1/60 s) | $headless | $headless_empty (an empty scene) | $(ratio "$headless" "$headless_empty") | 1000 or more | $(verdict "$headless" 1000 ">=") |
+EOF2
+  echo
+  if [ -n "$pending_office" ]; then
+    echo "$pending_office"
+    echo
+  fi
+  cat << 'EOF2'
+How each figure is taken:
+
+- Launch: the time from starting the program to its log line "First frame presented", read
+  from its output as it comes; the game starts on a data folder a previous run left (a normal
+  start, not the first), the bare program opens its window and presents one cleared frame.
+- Memory in play: `perf_probe memory GameScene 10`, the whole game (loader, menu, game scene)
+  headless with every frame laid out and drawn by the software renderer into a 1280x720
+  surface, its VmRSS after ten seconds. The windowed menu and the bare window are sampled four
+  seconds after they start.
+- Idle CPU: user and system time of the process over ten seconds, from the fourth second on,
+  with the window showing the menu untouched; the game skips drawing an unchanged frame.
+- Software rendering: `perf_probe render SCENE 5` runs the game's update, layout and drawing
+  for each frame as fast as they go; the quads are the sprites and the glyphs of one frame,
+  their area the pixels they cover on the screen. `bare_sdl quads N AREA 5` draws as many blended textured
+  quads of equal size, covering the same area, with the same renderer.
+- Save serialisation: `bench_state_bench`, the medians of nine repetitions.
+- Headless speed: `perf_probe headless SCENE 5`, frames of the default step as fast as they go.
+EOF2
+} > "$report"
+echo "perf: report written to $report"
+cat "$report"
