@@ -89,13 +89,6 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
     }
   }
   SDL_StopTextInput();  // only while an input field has the keyboard
-  audio_ = std::make_unique<engine::sdl::SdlMixerDevice>();
-  if (audio_->ok()) {
-    engine::AudioDevice::SetCurrent(audio_.get());
-  } else {
-    engine::Log::Warning("No sound (" + audio_->error() + "); playing silently");
-    audio_.reset();
-  }
   engine::sdl::InstallSdlURLOpener();
   SDL_ShowWindow(window_);
   engine::Log::Message("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
@@ -129,6 +122,8 @@ bool WindowBackend::CreateRenderer(bool accelerated) {
   // The software renderer never waits for the display, whatever it reports.
   vsync_ = accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   frame_ = std::make_unique<engine::sdl::FrameRenderer>(renderer_);
+  // The first frame shows quickly; large pictures sharpen over the next few frames.
+  frame_->set_raster_budget_ms(30.0);
   return true;
 }
 
@@ -267,13 +262,27 @@ void WindowBackend::Present(engine::Engine&) {
       frame_->Draw(current_);
       SDL_RenderPresent(renderer_);
       std::swap(last_, current_);
-      redraw_ = false;
-      if (presented_++ == 0)
+      redraw_ = frame_->incomplete();
+      if (presented_++ == 0) {
         engine::Log::Message("First frame presented " + std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) +
                              " ms after the start");
+        OpenSound();
+      }
     }
   }
   PaceFrame();
+}
+
+void WindowBackend::OpenSound() {
+  // Opened once the first frame is up, which it would otherwise wait for; what the scene
+  // started meanwhile on the virtual mixer carries on here.
+  audio_ = std::make_unique<engine::sdl::SdlMixerDevice>();
+  if (audio_->ok()) {
+    engine::AudioDevice::SetCurrent(audio_.get());
+  } else {
+    engine::Log::Warning("No sound (" + audio_->error() + "); playing silently");
+    audio_.reset();
+  }
 }
 
 void WindowBackend::PaceFrame() {

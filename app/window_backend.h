@@ -58,6 +58,7 @@ class WindowBackend : public Backend {
   void RememberWindow();
   void PaceFrame();
   void UpdateTextInput();
+  void OpenSound();
 
   WindowOptions options_;
   engine::sdl::SdlLibraries libraries_{true};

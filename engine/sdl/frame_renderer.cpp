@@ -276,8 +276,13 @@ void FrameRenderer::Draw(const DrawList& list) {
   const int w = static_cast<int>(std::lround(list.screen.x)), h = static_cast<int>(std::lround(list.screen.y));
   const bool canvas = PrepareCanvas(std::max(1, w), std::max(1, h));
   ++stats_.frames;
+  frame_started_ = SDL_GetPerformanceCounter();
+  // Drafts shown last time are replaced: the whole frame again.
+  const bool was_incomplete = incomplete_;
+  incomplete_ = false;
+  drafts_allowed_full_ = stats_.frames > 1;
   std::optional<std::vector<Rect>> regions;
-  if (canvas && have_last_ && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
+  if (canvas && have_last_ && !was_incomplete && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
   if (canvas) SDL_SetRenderTarget(renderer_, canvas_);
   if (regions) {
     float area = 0.0f;
@@ -393,7 +398,19 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     return;
   }
 
-  const RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+  RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+  if (raster_budget_ms_ > 0.0 && size.w * size.h > 512 * 512 && !sprites_.Has(d.sprite, size.w, size.h)) {
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_started_) * 1000.0 /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    // The first frame drafts every large picture; later frames sharpen one each, within the
+    // budget: a quarter of the pixels now, the real thing a frame or two later.
+    if (!drafts_allowed_full_ || spent > raster_budget_ms_) {
+      size = {std::max(1, size.w / 2), std::max(1, size.h / 2)};
+      incomplete_ = true;
+    } else {
+      drafts_allowed_full_ = false;
+    }
+  }
   const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h);
   if (tex == nullptr) return;
   prepare(tex);

@@ -48,6 +48,14 @@ class FrameRenderer {
   // The next frame is drawn whole (the output was lost or is to be checked).
   void Invalidate() { have_last_ = false; }
 
+  // Milliseconds a frame may spend rasterising before large pictures are drawn from a
+  // half-resolution draft, refined in the next frames (0: no limit, every frame complete).
+  // A window sets one so that its first frame comes quickly.
+  void set_raster_budget_ms(double ms) { raster_budget_ms_ = ms; }
+  // Whether the last frame showed drafts: the next frame should be drawn although nothing
+  // changed.
+  bool incomplete() const { return incomplete_; }
+
   struct Stats {
     long frames = 0;
     long full_redraws = 0;
@@ -76,6 +84,10 @@ class FrameRenderer {
   Stats stats_;
   bool region_on_ = false;
   Rect region_{};
+  double raster_budget_ms_ = 0.0;
+  unsigned long long frame_started_ = 0;
+  bool incomplete_ = false;
+  bool drafts_allowed_full_ = true;  // this frame may still rasterise one large picture whole
   FontLibrary fonts_;
   SpriteCache sprites_;
   GlyphCache glyphs_;

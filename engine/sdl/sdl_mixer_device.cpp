@@ -75,21 +75,42 @@ void SdlMixerDevice::Preload(const std::string& file, bool music) {
 }
 
 AudioDevice::Voice SdlMixerDevice::Play(const std::string& file, bool music, double start, bool loop, float volume) {
-  if (!open_) return 0;
+  const Voice id = NextVoice();
+  return Start(id, file, music, start, loop, volume) ? id : 0;
+}
+
+void SdlMixerDevice::Adopt(const VoiceInfo& v) { Start(v.id, v.file, v.music, v.position, v.loop, v.volume); }
+
+std::vector<AudioDevice::VoiceInfo> SdlMixerDevice::Playing() const {
+  std::vector<VoiceInfo> out;
+  for (const auto& [id, info] : started_) {
+    if (!IsPlaying(id)) continue;
+    VoiceInfo now = info;
+    now.position = Position(id);
+    out.push_back(now);
+  }
+  return out;
+}
+
+bool SdlMixerDevice::Start(Voice id, const std::string& file, bool music, double start, bool loop, float volume) {
+  if (!open_) return false;
+  // Finished voices are forgotten as new ones start.
+  for (auto it = started_.begin(); it != started_.end();) it = IsPlaying(it->first) ? std::next(it) : started_.erase(it);
   if (music) {
     Mix_Music* m = Music(file);
-    if (m == nullptr || Mix_PlayMusic(m, loop ? -1 : 1) != 0) return 0;
+    if (m == nullptr || Mix_PlayMusic(m, loop ? -1 : 1) != 0) return false;
     if (start > 0.0) Mix_SetMusicPosition(start);
     Mix_VolumeMusic(ToMix(volume));
     playing_music_ = m;
-    return music_voice_ = next_++;
+    music_voice_ = id;
+    started_[id] = {id, file, music, loop, volume, start};
+    return true;
   }
   Mix_Chunk* c = Chunk(file);
-  if (c == nullptr) return 0;
+  if (c == nullptr) return false;
   const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return 0;
+  if (channel < 0 || channel >= kChannels) return false;
   Mix_Volume(channel, ToMix(volume));
-  const Voice id = next_++;
   // The channel's previous owner has finished or been cut off.
   if (Voice old = channel_owner_[static_cast<std::size_t>(channel)]; old != 0) effects_.erase(old);
   channel_owner_[static_cast<std::size_t>(channel)] = id;
@@ -98,7 +119,8 @@ AudioDevice::Voice SdlMixerDevice::Play(const std::string& file, bool music, dou
   e.started = SDL_GetPerformanceCounter();
   e.length = static_cast<double>(c->alen) / (static_cast<double>(frequency_) * channels_ * sample_bytes_);
   e.loop = loop;
-  return id;
+  started_[id] = {id, file, music, loop, volume, 0.0};
+  return true;
 }
 
 void SdlMixerDevice::Stop(Voice voice) {
@@ -144,8 +166,10 @@ void SdlMixerDevice::SetVolume(Voice voice, float volume) {
   if (!open_ || voice == 0) return;
   if (voice == music_voice_) {
     Mix_VolumeMusic(ToMix(volume));
+    if (auto st = started_.find(voice); st != started_.end()) st->second.volume = volume;
     return;
   }
+  if (auto st = started_.find(voice); st != started_.end()) st->second.volume = volume;
   auto it = effects_.find(voice);
   if (it != effects_.end() && channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice)
     Mix_Volume(it->second.channel, ToMix(volume));

@@ -30,6 +30,8 @@ class SdlMixerDevice : public AudioDevice {
   double Position(Voice voice) const override;
   void SetVolume(Voice voice, float volume) override;
   void Preload(const std::string& file, bool music) override;
+  std::vector<VoiceInfo> Playing() const override;
+  void Adopt(const VoiceInfo& voice) override;
 
  private:
   struct Effect {
@@ -40,6 +42,7 @@ class SdlMixerDevice : public AudioDevice {
   };
   Mix_Music* Music(const std::string& file);
   Mix_Chunk* Chunk(const std::string& file);
+  bool Start(Voice id, const std::string& file, bool music, double start, bool loop, float volume);
 
   bool open_ = false;
   std::string error_;
@@ -53,7 +56,7 @@ class SdlMixerDevice : public AudioDevice {
   Mix_Music* playing_music_ = nullptr;
   std::map<Voice, Effect> effects_;
   std::vector<Voice> channel_owner_;
-  Voice next_ = 1;
+  std::map<Voice, VoiceInfo> started_;  // what each voice was started with
 };
 
 }  // namespace engine::sdl

@@ -49,6 +49,7 @@ void Put(SDL_Surface* from, SDL_Rect src, SDL_Surface* to, SDL_Rect dst) {
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture.texture);
+  for (auto& [key, s] : bases_) SDL_FreeSurface(s);
 }
 
 SDL_Surface* SpriteCache::Rasterise(const std::string& ref, int w, int h) {
@@ -132,6 +133,12 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
   return surface ? Keep(key, surface, ref) : nullptr;
 }
 
+bool SpriteCache::Has(const std::string& ref, int w, int h) const {
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  return entries_.count(Key{ref, w, h, -1, -1, -1, -1}) != 0 || entries_.count(Key{ref, 0, 0, -1, -1, -1, -1}) != 0;
+}
+
 const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h,
                                                    const int db[4]) {
   const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
@@ -145,13 +152,15 @@ const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const
   }
   const int bw = std::max(1, static_cast<int>(std::lround(source->size.x * scale)));
   const int bh = std::max(1, static_cast<int>(std::lround(source->size.y * scale)));
-  SDL_Surface* base = source->svg ? Rasterise(ref, bw, bh) : Rasterise(ref, 0, 0);
-  if (base == nullptr) return nullptr;
-  SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (panel == nullptr) {
-    SDL_FreeSurface(base);
+  const auto base_key = std::make_tuple(ref, source->svg ? bw : 0, source->svg ? bh : 0);
+  SDL_Surface*& base = bases_[base_key];
+  if (base == nullptr) base = source->svg ? Rasterise(ref, bw, bh) : Rasterise(ref, 0, 0);
+  if (base == nullptr) {
+    bases_.erase(base_key);
     return nullptr;
   }
+  SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (panel == nullptr) return nullptr;
   const float kx = static_cast<float>(base->w) / source->size.x, ky = static_cast<float>(base->h) / source->size.y;
   const int sx[4] = {0, static_cast<int>(std::lround(border.left * kx)), base->w - static_cast<int>(std::lround(border.right * kx)), base->w};
   const int sy[4] = {0, static_cast<int>(std::lround(border.top * ky)), base->h - static_cast<int>(std::lround(border.bottom * ky)), base->h};
@@ -161,12 +170,15 @@ const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const
     for (int col = 0; col < 3; ++col)
       Put(base, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}, panel,
           {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
-  SDL_FreeSurface(base);
   return Keep(key, panel, ref);
 }
 
 void SpriteCache::EndFrame() {
   ++frame_;
+  if (bases_.size() > 64) {  // window sizes came and went: start over
+    for (auto& [k, surface] : bases_) SDL_FreeSurface(surface);
+    bases_.clear();
+  }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<long, decltype(entries_)::iterator>> by_age;
   for (auto it = entries_.begin(); it != entries_.end(); ++it)

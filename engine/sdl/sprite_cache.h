@@ -40,6 +40,8 @@ class SpriteCache {
 
   // The sprite as a w x h texture; null when it cannot be loaded (logged once).
   const Texture* Get(const std::string& ref, int w, int h);
+  // Whether that texture is ready (no rasterising needed).
+  bool Has(const std::string& ref, int w, int h) const;
   // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
   // size, its corners kept, its edges and middle stretched; `border` in authored pixels and
   // `dest_border` (left, top, right, bottom) in the panel's pixels.
@@ -65,6 +67,9 @@ class SpriteCache {
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
+  // Rasters that 9-slice panels of several sizes are composed from (one window sprite serves
+  // every window).
+  std::map<std::tuple<std::string, int, int>, SDL_Surface*> bases_;
   std::map<std::string, bool> failed_;
   std::size_t bytes_ = 0;
   std::size_t budget_ = 128u << 20;

@@ -18,12 +18,29 @@ std::uint64_t Le(const unsigned char* p, int bytes) {
 }
 }  // namespace
 
-AudioDevice& AudioDevice::Current() {
+// The process's virtual mixer, for when no device is set.
+static VirtualMixer& Fallback() {
   static VirtualMixer fallback;
-  return g_device ? *g_device : fallback;
+  return fallback;
 }
 
-void AudioDevice::SetCurrent(AudioDevice* device) { g_device = device; }
+AudioDevice& AudioDevice::Current() { return g_device ? *g_device : Fallback(); }
+
+void AudioDevice::SetCurrent(AudioDevice* device) {
+  AudioDevice& old = Current();
+  AudioDevice& next = device ? *device : Fallback();
+  if (&old == &next) return;
+  for (const VoiceInfo& v : old.Playing()) {
+    old.Stop(v.id);
+    next.Adopt(v);
+  }
+  g_device = device;
+}
+
+AudioDevice::Voice AudioDevice::NextVoice() {
+  static Voice next = 1;
+  return next++;
+}
 
 double OggVorbisSeconds(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -58,7 +75,7 @@ AudioDevice::Voice VirtualMixer::Play(const std::string& file, bool music, doubl
   if (it->second <= 0.0) return 0;
   if (music)
     for (auto v = voices_.begin(); v != voices_.end();) v = v->second.music ? voices_.erase(v) : std::next(v);
-  const Voice id = next_++;
+  const Voice id = NextVoice();
   VoiceState& v = voices_[id];
   v.file = file;
   v.music = music;
@@ -77,6 +94,26 @@ AudioDevice::Voice VirtualMixer::Play(const std::string& file, bool music, doubl
 }
 
 void VirtualMixer::Stop(Voice voice) { voices_.erase(voice); }
+
+std::vector<AudioDevice::VoiceInfo> VirtualMixer::Playing() const {
+  std::vector<VoiceInfo> out;
+  for (const auto& [id, v] : voices_) out.push_back({id, v.file, v.music, v.loop, v.volume, v.position});
+  return out;
+}
+
+void VirtualMixer::Adopt(const VoiceInfo& info) {
+  const double length = OggVorbisSeconds(info.file);
+  if (length <= 0.0 || (!info.loop && info.position >= length)) return;
+  if (info.music)
+    for (auto v = voices_.begin(); v != voices_.end();) v = v->second.music ? voices_.erase(v) : std::next(v);
+  VoiceState& v = voices_[info.id];
+  v.file = info.file;
+  v.music = info.music;
+  v.loop = info.loop;
+  v.volume = info.volume;
+  v.length = length;
+  v.position = info.loop ? std::fmod(info.position, length) : info.position;
+}
 bool VirtualMixer::IsPlaying(Voice voice) const { return voices_.count(voice) != 0; }
 
 double VirtualMixer::Position(Voice voice) const {

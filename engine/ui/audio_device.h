@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,9 +27,28 @@ class AudioDevice {
   // Real seconds passed (the virtual mixer's clock; a real device keeps its own).
   virtual void Advance(double) {}
 
-  // The device in use: the one set by the backend, else the process's virtual mixer.
+  // What plays, so that another device can carry on with it.
+  struct VoiceInfo {
+    Voice id = 0;
+    std::string file;
+    bool music = false;
+    bool loop = false;
+    float volume = 1.0f;
+    double position = 0.0;
+  };
+  virtual std::vector<VoiceInfo> Playing() const { return {}; }
+  // Plays a voice taken over from another device under its own id.
+  virtual void Adopt(const VoiceInfo&) {}
+
+  // The device in use: the one set by the backend, else the process's virtual mixer. A new
+  // device takes over what the old one plays (a window opens its sound device after the
+  // first frame, when the scene's music may already run).
   static AudioDevice& Current();
   static void SetCurrent(AudioDevice* device);
+
+ protected:
+  // Voice ids are unique across devices, so that a voice keeps its id when it moves.
+  static Voice NextVoice();
 };
 
 // Plays silently by the clock: positions advance by Advance, a clip that plays once ends at
@@ -41,6 +61,8 @@ class VirtualMixer : public AudioDevice {
   double Position(Voice voice) const override;
   void SetVolume(Voice voice, float volume) override;
   void Advance(double seconds) override;
+  std::vector<VoiceInfo> Playing() const override;
+  void Adopt(const VoiceInfo& voice) override;
 
   float Volume(Voice voice) const;
   int playing_count() const;
@@ -56,7 +78,6 @@ class VirtualMixer : public AudioDevice {
   };
   std::map<Voice, VoiceState> voices_;
   std::map<std::string, double> lengths_;
-  Voice next_ = 1;
 };
 
 // The length in seconds of an Ogg Vorbis file, from its headers and last page; below 0 when

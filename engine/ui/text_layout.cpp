@@ -141,14 +141,25 @@ TextLayoutResult LayoutAt(const StyledText& text, const TextLayoutParams& p, int
 }  // namespace
 
 TextLayoutResult LayoutText(const StyledText& text, const TextLayoutParams& params, TextShaper& shaper) {
-  int px = std::max(1, params.pixel_size);
+  const int px = std::max(1, params.pixel_size);
   TextLayoutResult result = LayoutAt(text, params, px, shaper);
   const int min_px = std::max(1, params.min_pixel_size);
-  while (params.min_pixel_size > 0 && result.overflows && px > min_px) {
-    --px;
-    result = LayoutAt(text, params, px, shaper);
+  if (params.min_pixel_size <= 0 || !result.overflows || px <= min_px) return result;
+  // The largest size that fits, by halving the range (each try measures the whole text).
+  int fits = min_px, fails = px;
+  TextLayoutResult best = LayoutAt(text, params, min_px, shaper);
+  if (best.overflows) return best;
+  while (fails - fits > 1) {
+    const int mid = (fits + fails) / 2;
+    TextLayoutResult r = LayoutAt(text, params, mid, shaper);
+    if (r.overflows) {
+      fails = mid;
+    } else {
+      fits = mid;
+      best = std::move(r);
+    }
   }
-  return result;
+  return best;
 }
 
 }  // namespace engine

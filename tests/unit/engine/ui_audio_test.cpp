@@ -103,6 +103,23 @@ TEST_F(UiAudioTest, LoopsWrapMusicReplacesMusicAndDisablingStops) {
   EXPECT_FALSE(music->isPlaying());
 }
 
+TEST_F(UiAudioTest, ANewDeviceCarriesOnWithWhatPlays) {
+  auto* music = ui.Get<AudioSource>("Music");
+  music->set_time(5.0f);
+  music->Play();
+  Run(1.0f);
+  VirtualMixer later;  // the window's sound device, opened after the first frame
+  AudioDevice::SetCurrent(&later);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_NEAR(music->time(), 6.0f, 0.02f);
+  EXPECT_EQ(later.playing_count(), 1);
+  Run(1.0f);
+  EXPECT_NEAR(music->time(), 7.0f, 0.02f);
+  AudioDevice::SetCurrent(nullptr);  // and back to the process's own mixer
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(later.playing_count(), 0);
+}
+
 TEST_F(UiAudioTest, AMissingClipNamesItsFile) {
   std::vector<std::string> logged;
   auto subscription = Log::Subscribe([&](const std::string& m, const std::string&, LogType) { logged.push_back(m); });
