@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ void Button::Awake() {
 void Button::OnEnable() { Refresh(true); }
 
 void Button::OnDisable() {
+  EventSystem::Forget(this);
   hovered_ = pressed_ = false;
   if (Graphic* g = Target(); g && transition == ButtonTransition::Tint) g->tint = normalColor;
 }

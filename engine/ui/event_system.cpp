@@ -31,7 +31,6 @@ void EventSystem::Forget(const Component* c) {
     if (s->pressed_ == c) s->pressed_ = nullptr;
     if (s->drag_ == c) s->drag_ = nullptr, s->dragging_ = false;
     if (s->selected_ == c) s->selected_ = nullptr;
-    if (s->hovered_object_ != nullptr && c != nullptr && s->hovered_object_ == c->gameObject()) s->hovered_object_ = nullptr;
   }
 }
 
@@ -91,7 +90,6 @@ void EventSystem::Move(Vec2 at, bool held) {
   bool over_ui = false;
   GameObject* hit = HitAt(at, over_ui);
   over_ui_ = over_ui;
-  hovered_object_ = hit;
   Component* handler = FindHandler<PointerHandler>(hit);
   if (handler != hovered_) {
     PointerEvent e{at, press_position_, {}};

@@ -27,8 +27,6 @@ class EventSystem {
 
   // Whether the pointer was over an interface raycast target in the last processed frame.
   bool IsPointerOverUI() const { return over_ui_; }
-  // The object under the pointer (interface or world) and the handler that takes presses.
-  GameObject* hovered_object() const { return hovered_object_; }
   // The selected element (an input field with the keyboard), or null.
   Component* selected() const { return selected_; }
   void Select(Component* component);
@@ -51,7 +49,6 @@ class EventSystem {
 
   const UiFrame* frame_ = nullptr;
   bool over_ui_ = false;
-  GameObject* hovered_object_ = nullptr;
   Component* hovered_ = nullptr;
   Component* pressed_ = nullptr;
   Component* drag_ = nullptr;

@@ -99,6 +99,31 @@ TEST_F(UiPointerTest, TapsReachWorldCollidersOnlyWhereNoInterfaceCovers) {
   EXPECT_EQ(Physics2D::OverlapPoint({-4, 0}), nullptr);
 }
 
+// Destroys its own object when called: a close button that removes its panel.
+class SelfDestroyer : public Component {
+ public:
+  static constexpr const char* kTypeName = "SelfDestroyer";
+  static void Reflect(TypeBuilder<SelfDestroyer>& t) { t.Op("Go", &SelfDestroyer::Go); }
+  void Go() { Destroy(gameObject()); }
+};
+
+TEST(UiPointerLifetimeTest, AButtonDestroyedByItsOwnClickIsForgotten) {
+  UiTestScene ui;
+  ui.engine.types().Add<SelfDestroyer>();
+  ASSERT_NE(ui.Open(R"(<Scene><Object name="Canvas"><Canvas/>
+    <Object name="Panel"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" size="200 200"/><Image/><SelfDestroyer/>
+      <Object name="Close"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" size="100 100"/><Image/>
+        <Button><onClick target="Canvas/Panel" op="Go"/></Button></Object>
+    </Object>
+  </Object></Scene>)"), nullptr);
+  ui.Tap({50, 50});
+  EXPECT_EQ(ui.Find("Canvas/Panel"), nullptr);
+  // The pointer stays where the button was, moves and presses again: nothing is left to call.
+  ui.Frame([](Input& in) { in.MoveMouse({60, 60}); });
+  ui.Tap({50, 50});
+  EXPECT_FALSE(ui.ui.events().IsPointerOverUI());
+}
+
 TEST(UiCameraTest, ScreenAndWorldPointsConvertBothWays) {
   UiTestScene ui({1024, 768});
   ui.Open(R"(<Scene><Object name="Camera"><Transform position="48 2 -10"/><Camera orthographicSize="4"/></Object></Scene>)");

@@ -1,6 +1,10 @@
 // The software renderer draws a draw list as its commands say: plain colours, fills, clips,
-// 9-slice panels, tinted glyphs and text; rasterisation follows the size shown.
+// 9-slice panels, PNG and SVG pictures, tinted glyphs and text; rasterisation follows the size
+// shown, and frames redrawn where they changed equal frames drawn whole.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
@@ -129,6 +133,21 @@ TEST_F(RendererTest, ColourTintsPicturesAndGlyphsAreDrawnInTheirColour) {
   offscreen.Draw(list);
   EXPECT_TRUE(PixelIs(offscreen, 15, 55, {0.5f, 0, 0, 1}));
   EXPECT_TRUE(PixelIs(offscreen, 240, 60, kGreen));
+}
+
+TEST_F(RendererTest, PngPicturesKeepTheirSizeAndScaleWhenDrawn) {
+  SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(png, (root / "art" / "pic.png").c_str()), 0);
+  SDL_FreeSurface(png);
+  EXPECT_EQ(SpriteLibrary::Instance().NaturalSize("art/pic.png"), (Vec2{20, 10}));
+  SpriteDraw d;
+  d.sprite = "art/pic.png";
+  d.dest = {100, 100, 80, 40};
+  list.commands.push_back(d);
+  offscreen.Draw(list);
+  EXPECT_TRUE(PixelIs(offscreen, 175, 135, kGreen));
+  EXPECT_TRUE(PixelIs(offscreen, 185, 135, kBack));
 }
 
 TEST_F(RendererTest, TextInksOnlyInsideItsRunAndTakesItsColour) {
