@@ -155,6 +155,8 @@ TEST_F(RoomTest, ATapOpensThePanelAPressOutsideClosesItAndOneInsideDoesNot) {
 }
 
 TEST_F(RoomTest, LampAndMusicBoxSwitchWithoutSaving) {
+  // The game's first frame has drawn the trends and saved; from here on only the switches act.
+  std::filesystem::remove(Path("game_datas.wxd"));
   EXPECT_TRUE(Enabled("Room/Lamp")) << "the lamp starts on";
   EXPECT_FALSE(Enabled("Room/BoomBox"));
   auto& lamp = *Get<LampUIController>("Room/Lamp");
