@@ -1,0 +1,103 @@
+#include "scene/edu_item.h"
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/core/engine.h"
+#include "engine/ui/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scene/scene_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+using scene::SetText;
+using scene::Tr;
+
+void EduItem::Reflect(engine::TypeBuilder<EduItem>& type) {
+  type.Field("EduIndex", &EduItem::EduIndex)
+      .Field("PerkItem", &EduItem::PerkItem)
+      .Field("PerkIcon", &EduItem::PerkIcon)
+      .Field("PerkAdds", &EduItem::PerkAdds)
+      .Field("ScoresNeed", &EduItem::ScoresNeed)
+      .Field("Price", &EduItem::Price)
+      .Field("LevelNeed", &EduItem::LevelNeed)
+      .Field("ClickAudio", &EduItem::ClickAudio)
+      .Field("BuyAudio", &EduItem::BuyAudio)
+      .Field("BankUI", &EduItem::BankUI)
+      .Op("PurchaseItem", &EduItem::PurchaseItem);
+}
+
+namespace {
+template <class T>
+T* ComponentAt(const engine::GameObject& root, std::string_view path) {
+  engine::GameObject* object = root.Find(path);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void EduItem::Awake() {
+  const engine::GameObject& self = *gameObject();
+  _LockPanel = self.Find("LockPanel");
+  _LockPanelText = _LockPanel != nullptr ? _LockPanel->GetComponentInChildren<engine::Text>(true) : nullptr;
+  _HealineText = ComponentAt<engine::Text>(self, "Headline");
+  _DescText = ComponentAt<engine::Text>(self, "Desc");
+  _PriceText = ComponentAt<engine::Text>(self, "Price");
+  _PuchaseButton = ComponentAt<engine::Button>(self, "BuyButton");
+  _PerkScoresObject = self.Find("PerkTime");
+  _PerkScoresText = ComponentAt<engine::Text>(self, "PerkTime/Value");
+  _PerkAddsPanel = self.Find("PerkValue");
+  _PerkAddsText = ComponentAt<engine::Text>(self, "PerkValue/Value");
+  _PerkAddsImage = ComponentAt<engine::Image>(self, "PerkValue/Icon");
+  _WriteTexts();
+  scene::SetSprite(_PerkAddsImage, PerkIcon);
+  _CheckAvailable();
+  is_initialized = true;
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &EduItem::_WriteTexts);
+}
+
+void EduItem::OnEnable() {
+  if (is_initialized) _CheckAvailable();
+}
+
+void EduItem::OnDestroy() { locale_changed_.Reset(); }
+
+// The texts that depend on the language; rewritten when the player switches it.
+void EduItem::_WriteTexts() {
+  SetText(_PriceText, "$" + FormatN0(Price));
+  SetText(_HealineText, Tr("PC_EDUCATION_HEAD_" + std::to_string(EduIndex)));
+  SetText(_DescText, Tr("PC_EDUCATION_DESC_" + std::to_string(EduIndex)));
+  SetText(_PerkScoresText, std::to_string(ScoresNeed));
+  SetText(_PerkAddsText, "+" + std::to_string(PerkAdds));
+  if (is_initialized) _CheckAvailable();
+}
+
+void EduItem::_CheckAvailable() {
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  const bool locked = manager->game_data.player_info.level < LevelNeed;
+  scene::SetShown(_LockPanel, locked);
+  if (locked) SetText(_LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
+  if (_PuchaseButton != nullptr) _PuchaseButton->SetInteractable(!manager->game_data.work_info.work_started);
+}
+
+void EduItem::PurchaseItem() {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  scene::Play(ClickAudio);
+  // A locked course or a second work cannot be bought, whatever reaches this operation.
+  if (manager->game_data.player_info.level < LevelNeed || manager->game_data.work_info.work_started) return;
+  if (Price > manager->game_data.player_info.money) {
+    scene::SetShown(BankUI, true);
+    return;
+  }
+  manager->AddMoney(-Price, false);
+  manager->AddExp(20, false);
+  manager->StartEducation(PerkItem, PerkAdds, ScoresNeed);
+  scene::Play(BuyAudio);
+  scene::SetShown(engine::Scenes().Find(kEducationWindow), false);
+}
+
+}  // namespace gigsmith

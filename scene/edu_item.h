@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_event.h"
+#include "engine/core/component.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace gigsmith {
+
+// One course of the education window: the skill it raises and by how much, the study points it
+// takes, its price and the level it needs. The course's values are set on the panel in the
+// scene (from the Courses of assets/catalogue/content.json); its labels are children found by
+// name: "Headline", "Desc", "Price", "BuyButton", "PerkTime/Value", "PerkValue/Value",
+// "PerkValue/Icon" and the lock "LockPanel" with a label inside.
+class EduItem : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "EduItem";
+  static void Reflect(engine::TypeBuilder<EduItem>& type);
+
+  // The education window, closed after a purchase.
+  static constexpr const char* kEducationWindow = "Canvas/EducationUI";
+
+  int EduIndex = 0;
+  std::string PerkItem = "speed";
+  engine::SpriteRef PerkIcon;
+  int PerkAdds = 0;
+  int ScoresNeed = 0;
+  double Price = 0.0;
+  int LevelNeed = 1;
+  engine::AudioSource* ClickAudio = nullptr;
+  engine::AudioSource* BuyAudio = nullptr;
+  engine::GameObject* BankUI = nullptr;
+
+  void PurchaseItem();
+  void _CheckAvailable();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void _WriteTexts();
+
+  engine::GameObject* _LockPanel = nullptr;
+  engine::Text* _LockPanelText = nullptr;
+  engine::Text* _HealineText = nullptr;
+  engine::Text* _DescText = nullptr;
+  engine::Text* _PriceText = nullptr;
+  engine::Button* _PuchaseButton = nullptr;
+  engine::GameObject* _PerkScoresObject = nullptr;
+  engine::Text* _PerkScoresText = nullptr;
+  engine::GameObject* _PerkAddsPanel = nullptr;
+  engine::Text* _PerkAddsText = nullptr;
+  engine::Image* _PerkAddsImage = nullptr;
+  bool is_initialized = false;
+  EventSubscription locale_changed_;
+};
+
+}  // namespace gigsmith

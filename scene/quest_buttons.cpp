@@ -1,0 +1,78 @@
+// The quest buttons and the quest window: the running quest's progress on its button, the
+// complete button once the target is reached, the window with the title, the count and the
+// awards, and the completed notice.
+
+#include "core/game_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scene/game_controller.h"
+#include "scene/scene_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+using scene::SetShown;
+using scene::SetText;
+
+namespace {
+// The current quest of the chain, or null before the chain starts, at its end (the last entry
+// is never offered) and for an index a save file holds outside the catalogue.
+const QuestItem* CurrentQuest(const GameManager& manager) {
+  const int current = manager.game_data.quest_state.current_quest;
+  const auto& quests = manager.game_database.QuestsDB;
+  if (current < 0 || current >= static_cast<int>(quests.size()) - 1) return nullptr;
+  return &quests[static_cast<std::size_t>(current)];
+}
+
+float QuestFraction(int count, int target) {
+  return target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 1.0f;
+}
+
+// An award line: shown with its text when the award is positive, hidden otherwise.
+void ShowAward(engine::GameObject* award, double amount, const std::string& suffix) {
+  SetShown(award, amount > 0.0);
+  if (award == nullptr || amount <= 0.0) return;
+  SetText(award->GetComponentInChildren<engine::Text>(true), "+" + FormatN0(amount) + suffix);
+}
+}  // namespace
+
+void GameController::_CheckQuestsStatus() {
+  const BasePlayer& player = Model().player_info;
+  if (player.tutorial_launched && player.tutorial_step < 14) return;
+  const QuestItem* quest = CurrentQuest(Manager());
+  if (quest == nullptr) return;  // the buttons keep their last state
+  const int count = Model().quest_state.cuest_counter;
+  if (count >= quest->counter_max) {
+    SetShown(ActiveQuestBtn, false);
+    SetShown(CompleteQuestBtn, true);
+    return;
+  }
+  SetShown(ActiveQuestBtn, true);
+  SetShown(CompleteQuestBtn, false);
+  if (ActiveQuestBtn == nullptr) return;
+  if (engine::GameObject* progress = ActiveQuestBtn->Child("Progress"))
+    scene::SetFill(progress->GetComponent<engine::Image>(), QuestFraction(count, quest->counter_max));
+}
+
+void GameController::ShowQuestsPanel() {
+  const QuestItem* quest = CurrentQuest(Manager());
+  if (quest == nullptr) return;
+  SetShown(QuestPanelUI, true);
+  ShowAward(AwardMoneyObj, quest->add_money, "$");
+  ShowAward(AwardExpObj, quest->add_exp, "XP");
+  ShowAward(AwardRocketObj, quest->add_rockets, "");
+  SetText(CQHead, scene::Tr("QUESTI_" + quest->type));
+  const int count = Model().quest_state.cuest_counter;
+  SetText(CQValue, FormatN0(count) + " / " + FormatN0(quest->counter_max));
+  scene::SetFill(CQBar, QuestFraction(count, quest->counter_max));
+}
+
+void GameController::CompleteQuest() {
+  const QuestItem* quest = CurrentQuest(Manager());
+  // Pressed twice, or after the chain's end: nothing is paid twice.
+  if (quest == nullptr || Model().quest_state.cuest_counter < quest->counter_max) return;
+  SetShown(CompleteQuestUI, true);
+  Manager().CompleteCurrentQuest();
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,17 @@
+#include "scene/scene_types.h"
+
+#include "scene/closable_panel.h"
+#include "scene/contracts_ui.h"
+#include "scene/edu_item.h"
+#include "scene/game_controller.h"
+
+namespace gigsmith {
+
+void RegisterSceneTypes(engine::TypeRegistry& types) {
+  types.Add<GameController>();
+  types.Add<ContractsUI>();
+  types.Add<EduItem>();
+  types.Add<ClosablePanel>();
+}
+
+}  // namespace gigsmith

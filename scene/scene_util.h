@@ -1,0 +1,46 @@
+#pragma once
+
+// Small null-safe steps the scene's scripts share: a reference the scene left empty, or an
+// index a save file holds, never crashes a panel.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace gigsmith::scene {
+
+void SetShown(engine::GameObject* object, bool shown);
+// Shown means active in the scene: the object and all its parents.
+bool IsShown(const engine::GameObject* object);
+// Shows the object and plays its animation (an Animator on it) from the beginning.
+void ShowAndRestart(engine::GameObject* object);
+void PlaceAnimation(engine::Animator* animator, float normalized_time);
+void SetText(engine::Text* label, std::string text);
+void SetSprite(engine::Image* image, const engine::SpriteRef& sprite);
+void SetFill(engine::Image* image, float fraction);
+void Play(engine::AudioSource* source);
+
+// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
+std::string Tr(std::string_view key);
+
+// The entry at `index`, or null when the index is outside the list.
+template <class T>
+T* At(const std::vector<T*>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+template <class T>
+const T* AtValue(const std::vector<T>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace gigsmith::scene

@@ -1,0 +1,294 @@
+// The game scene's side of the four kinds of timed work: a bar shown while the work runs, a
+// burst and a sound at every step, a completion panel for five seconds, the skip panels, the
+// research entry and the badge of new contract offers.
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "engine/core/scene.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frontend/tutorial_manager.h"
+#include "scene/game_controller.h"
+#include "scene/scene_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+using scene::At;
+using scene::SetShown;
+using scene::SetText;
+using scene::ShowAndRestart;
+using scene::Tr;
+
+// The scene objects of one kind of work; the kinds without a title icon or an experience
+// label leave those empty.
+struct GameController::FlowView {
+  engine::GameObject* bar;
+  engine::Animator* progress;
+  engine::Text* title;
+  engine::Image* icon;
+  engine::GameObject* burst;
+  engine::GameObject* end_panel;
+  engine::Text* exp_text;
+  engine::GameObject* skip_panel;
+  engine::Button* ads_button;
+  engine::GameObject* ads_locker;
+};
+
+GameController::FlowView GameController::_Flow(WorkKind kind) {
+  switch (kind) {
+    case WorkKind::Contract:
+      return {WorkBar, WorkProgress, WorkText, WorkIcon, StarsBoomUI, ContractEndPnl, ContractExpText, SkipContractUI,
+              SkipForAdsBtn, SkipAdsLocker};
+    case WorkKind::Education:
+      return {EduBar, EduProgress, EduText, nullptr, StarsBoomUI2, ContractEndPnl2, ContractExpText2, SkipContractUI2,
+              SkipForAdsBtn2, SkipAdsLocker2};
+    case WorkKind::Research:
+      return {ResBar, ResProgress, ResText, nullptr, StarsBoomUI3, ContractEndPnl3, ContractExpText3, SkipContractUI3,
+              SkipForAdsBtn3, SkipAdsLocker3};
+    case WorkKind::Product:
+      break;
+  }
+  return {PWorkBar, PWorkProgress, PWorkText, PWorkIcon, StarsBoomUI4, ContractEndPnl4, nullptr, SkipContractUI4,
+          SkipForAdsBtn4, SkipAdsLocker4};
+}
+
+float GameController::WorkFraction(const WorkState& work) {
+  if (!work.work_started || work.max_points <= 0) return 0.0f;
+  const float f = static_cast<float>(work.current_points) / static_cast<float>(work.max_points);
+  return std::clamp(f, 0.0f, 1.0f);
+}
+
+// ---- start, step and end ----
+
+void GameController::_StartFlow(WorkKind kind) {
+  const FlowView view = _Flow(kind);
+  SetShown(view.bar, true);
+  scene::PlaceAnimation(view.progress, WorkFraction(Model().work_info));
+}
+
+void GameController::_StepFlow(WorkKind kind) {
+  const FlowView view = _Flow(kind);
+  scene::PlaceAnimation(view.progress, std::min(WorkFraction(Model().work_info), kStepFractionCap));
+  _PlaySound(kSoundWorkStep);
+  ShowAndRestart(view.burst);
+}
+
+void GameController::_startContract() {
+  _StartFlow(WorkKind::Contract);
+  const ContractInfo& contract = Model().work_info.currentContract;
+  if (const ProductionDetail* type = contract.contractType.get()) {
+    scene::SetSprite(WorkIcon, type->DetailSprite);
+    SetText(WorkText, Tr("COM_" + std::to_string(type->index)));
+  }
+  ShowAndRestart(WorkHintUI);
+}
+
+void GameController::_startEdu() {
+  _StartFlow(WorkKind::Education);
+  SetText(EduText, Tr("EDUCATION"));
+}
+
+void GameController::_startResearch() {
+  _StartFlow(WorkKind::Research);
+  SetText(ResText, Tr("RESEARCH_HEADLINE"));
+}
+
+void GameController::_startProject() {
+  _StartFlow(WorkKind::Product);
+  const ProjectInfo& project = Model().project;
+  SetText(PWorkText, project.project_name);
+  if (const engine::SpriteRef* logo = scene::AtValue(CompanyLogos, project.project_logo)) scene::SetSprite(PWorkIcon, *logo);
+  ShowAndRestart(WorkHintUI);
+}
+
+void GameController::_updateContract() { _StepFlow(WorkKind::Contract); }
+void GameController::_updateEdu() { _StepFlow(WorkKind::Education); }
+void GameController::_updateResearch() { _StepFlow(WorkKind::Research); }
+void GameController::_updatePtoject() { _StepFlow(WorkKind::Product); }
+
+void GameController::_endContract() {
+  SetShown(WorkBar, false);
+  StartRoutine(CTEND());
+}
+void GameController::_endEdu() {
+  SetShown(EduBar, false);
+  StartRoutine(CTEND2());
+}
+void GameController::_endResearch() {
+  SetShown(ResBar, false);
+  StartRoutine(CTEND3());
+}
+void GameController::_endProject() {
+  SetShown(PWorkBar, false);
+  StartRoutine(CTEND4());
+}
+
+namespace {
+std::string ExperienceGain(double exp) { return "+ " + FormatN0(exp) + " XP"; }
+}  // namespace
+
+engine::Routine GameController::CTEND() {
+  const WorkState& work = Model().work_info;
+  SetShown(ContractEndPnl, true);
+  SetText(ContractExpText, ExperienceGain(work.latest_exp));
+  const int icon = work.deadline_complete ? 0 : 1;
+  if (const engine::SpriteRef* sprite = scene::AtValue(ContractEndIcons, icon)) scene::SetSprite(ContractEndImage, *sprite);
+  SetText(ContractDescText, Tr(work.deadline_complete ? "CONTRACT_END_0" : "CONTRACT_END_1"));
+  SetText(ContractMoneyText, (work.deadline_complete ? "+ " : "") + FormatN0(work.latest_money) + "$");
+  _PlaySound(kSoundPurchase);
+  co_await engine::WaitForSeconds(kEndPanelSeconds);
+  SetShown(ContractEndPnl, false);
+  const BasePlayer& player = Model().player_info;
+  if (player.tutorial_launched && player.tutorial_step == 8) {
+    if (TutorialManager* tutorial = _FindTutorial()) tutorial->GoToNextTutorial();
+    Manager().GetContractsState();
+  }
+}
+
+engine::Routine GameController::CTEND2() {
+  SetShown(ContractEndPnl2, true);
+  SetText(ContractExpText2, ExperienceGain(Model().work_info.latest_exp));
+  _PlaySound(kSoundPurchase);
+  co_await engine::WaitForSeconds(kEndPanelSeconds);
+  SetShown(ContractEndPnl2, false);
+}
+
+engine::Routine GameController::CTEND3() {
+  SetShown(ContractEndPnl3, true);
+  SetText(ContractExpText3, ExperienceGain(Model().work_info.latest_exp));
+  _PlaySound(kSoundPurchase);
+  co_await engine::WaitForSeconds(kEndPanelSeconds);
+  SetShown(ContractEndPnl3, false);
+}
+
+engine::Routine GameController::CTEND4() {
+  SetShown(ContractEndPnl4, true);
+  _PlaySound(kSoundPurchase);
+  co_await engine::WaitForSeconds(kEndPanelSeconds);
+  SetShown(ContractEndPnl4, false);
+}
+
+void GameController::ContractEndedPnl() { StartRoutine(CTEND()); }
+void GameController::EduEndedPnl() { StartRoutine(CTEND2()); }
+void GameController::ResEndedPnl() { StartRoutine(CTEND3()); }
+void GameController::ContractEndedPnl4() { StartRoutine(CTEND4()); }
+
+// ---- skipping ----
+
+void GameController::_OpenSkipPanelOfRunningWork() {
+  const WorkState& work = Model().work_info;
+  if (work.is_contract) SkipContract();
+  if (work.is_education) SkipEducation();
+  if (work.is_project) SkipProject();
+  if (work.is_research) SkipResearch();
+}
+
+void GameController::_OpenSkip(WorkKind kind) {
+  const FlowView view = _Flow(kind);
+  SetShown(view.skip_panel, true);
+  // One video skip a game day, and only while a video is loaded.
+  const bool video = Manager().ads_is_ready && Model().game_state.latest_ads_day != Model().player_info.day_number;
+  SetShown(view.ads_locker, !video);
+  if (view.ads_button != nullptr) view.ads_button->SetInteractable(video);
+}
+
+void GameController::_SkipForRockets(WorkKind kind) {
+  const FlowView view = _Flow(kind);
+  // A panel left open past the end of its work: nothing to finish, nothing to pay.
+  if (!Model().work_info.work_started) {
+    SetShown(view.skip_panel, false);
+    return;
+  }
+  if (Manager().GetDiamonds() < kSkipPrice[static_cast<int>(kind)]) {
+    SetShown(BankUI, true);
+    return;
+  }
+  switch (kind) {
+    case WorkKind::Contract: Manager().SkipContract(false); break;
+    case WorkKind::Education: Manager().SkipEducation(false); break;
+    case WorkKind::Research: Manager().SkipResearch(false); break;
+    case WorkKind::Product: Manager().SkipProject(false); break;
+  }
+  SetShown(view.skip_panel, false);
+  _PlaySound(kSoundPurchase);
+}
+
+void GameController::_SkipByVideo(WorkKind kind) {
+  switch (kind) {
+    case WorkKind::Contract: Manager().SkipContract(true); break;
+    case WorkKind::Education: Manager().SkipEducation(true); break;
+    case WorkKind::Research: Manager().SkipResearch(true); break;
+    case WorkKind::Product: Manager().SkipProject(true); break;
+  }
+  SetShown(_Flow(kind).skip_panel, false);
+}
+
+void GameController::SkipContract() { _OpenSkip(WorkKind::Contract); }
+void GameController::SkipEducation() { _OpenSkip(WorkKind::Education); }
+void GameController::SkipResearch() { _OpenSkip(WorkKind::Research); }
+void GameController::SkipProject() { _OpenSkip(WorkKind::Product); }
+void GameController::SkipForRockets() { _SkipForRockets(WorkKind::Contract); }
+void GameController::SkipEduForRockets() { _SkipForRockets(WorkKind::Education); }
+void GameController::SkipResearchForRockets() { _SkipForRockets(WorkKind::Research); }
+void GameController::SkipProjectForRockets() { _SkipForRockets(WorkKind::Product); }
+void GameController::SkipForAds() { _SkipByVideo(WorkKind::Contract); }
+void GameController::SkipEduAds() { _SkipByVideo(WorkKind::Education); }
+void GameController::SkipResearchAds() { _SkipByVideo(WorkKind::Research); }
+void GameController::SkipProjectAds() { _SkipByVideo(WorkKind::Product); }
+
+// ---- research ----
+
+void GameController::ShowResearchUI() {
+  if (!Model().work_info.work_started) {
+    SetShown(ResearchUI, true);
+    return;
+  }
+  _OpenSkipPanelOfRunningWork();
+}
+
+void GameController::BuyResearch(int category, int item) {
+  // Categories 0 to 2 are platforms, genres and technologies; any other number the add-ons.
+  const std::vector<ResearchDetail>* list = Manager().game_database.ResearchCategory(category >= 0 && category <= 2 ? category : 3);
+  const ResearchDetail* detail = list != nullptr ? scene::AtValue(*list, item) : nullptr;
+  // An item the catalogue does not have, or a second work: nothing is paid for a research
+  // that could not start.
+  if (detail == nullptr || Model().work_info.work_started) return;
+  if (Manager().GetMoney() < detail->MoneyNeed) {
+    SetShown(BankUI, true);
+    return;
+  }
+  if (Model().research.points < detail->PointsNeed) {
+    SetShown(NoResPoints, true);
+    return;
+  }
+  Manager().AddMoney(-detail->MoneyNeed, false);
+  Model().research.points -= detail->PointsNeed;
+  Manager().AddExp(20, false);
+  Manager().StartResearch(category, item);
+  _PlayPurchaseSound();
+  SetShown(ResearchUI, false);
+}
+
+// ---- new offers ----
+
+void GameController::_newContractsGenerated() {
+  WorkState& work = Model().work_info;
+  if (!work.has_new_contracts || Model().player_info.tutorial_launched) return;
+  work.has_new_contracts = false;
+  ShowAndRestart(At(NewLabels, 1));
+  Manager().SaveGame();
+}
+
+TutorialManager* GameController::_FindTutorial() const {
+  const engine::Scene* scene = gameObject()->scene();
+  if (scene == nullptr) return nullptr;
+  for (const auto& root : scene->roots())
+    if (TutorialManager* tutorial = root->GetComponentInChildren<TutorialManager>(true)) return tutorial;
+  return nullptr;
+}
+
+}  // namespace gigsmith
