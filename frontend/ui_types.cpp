@@ -6,6 +6,7 @@
 #include "frontend/menu_logic.h"
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
+#include "scene/scene_types.h"
 #include "widgets/widget_types.h"
 
 namespace gigsmith {
@@ -18,6 +19,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<TutorialManager>();
   types.Add<TutorialPage>();
   RegisterWidgetTypes(types);
+  RegisterSceneTypes(types);
 }
 
 }  // namespace gigsmith
