@@ -186,6 +186,7 @@ class SceneFixture : public ::testing::Test {
   engine::Engine& engine() { return *engine_; }
 
   // An offer of the catalogue's contract kind `kind`.
+ public:
   ContractInfo Offer(int kind, int value = 1, int days = 2, double money = 375.0, double exp = 75.0) {
     ContractInfo offer;
     offer.contractType = manager().game_database.Components.at(static_cast<std::size_t>(kind));
@@ -195,6 +196,8 @@ class SceneFixture : public ::testing::Test {
     offer.expAdds = exp;
     return offer;
   }
+
+ protected:
 
   RecordingServices services;
   RecordingAudio audio;
