@@ -111,6 +111,12 @@ class SceneFixture : public ::testing::Test {
       for (const auto& p : problems) error += p + "\n";
       return scene;
     });
+    if (scene_xml.find("name=\"GAME_MANAGER\"") != std::string::npos) {
+      // The loader scene brings its own manager.
+      ASSERT_TRUE(engine_->scenes().LoadSceneNow(scene_name)) << "the scene does not load";
+      Frame();
+      return;
+    }
     auto loader_scene = std::make_unique<engine::Scene>("Loader");
     engine::GameObject* object = loader_scene->CreateRoot("GAME_MANAGER");
     auto* locale = object->AddComponent<LocalizationManager>();
