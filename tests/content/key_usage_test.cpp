@@ -111,10 +111,11 @@ TEST(KeyUsage, KeysSpelledOutInCodeAndScenesExist) {
       for (auto it = std::sregex_iterator(content.begin(), content.end(), token); it != std::sregex_iterator(); ++it) {
         const std::string candidate = (*it)[1];
         if (!families.count(candidate.substr(0, candidate.find('_') + 1))) continue;
-        // A reflected field or operation named like a key family ("PC_UI") is not a key.
+        // A reflected field or operation named like a key family ("PC_UI") is not a key, in
+        // code nor where a scene sets it on a prefab instance (field="PC_UI").
         const auto at = static_cast<std::size_t>(it->position(0));
         const std::string before = content.substr(at >= 6 ? at - 6 : 0, at >= 6 ? 6 : at);
-        if (before == "Field(" || before.ends_with("Op(")) continue;
+        if (before == "Field(" || before == "field=" || before.ends_with("Op(")) continue;
         for (const auto& language : LanguageFiles()) {
           const LanguageDocument doc = ReadLanguage(language);
           EXPECT_TRUE(doc.HasKeyOrStem(candidate))
