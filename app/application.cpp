@@ -46,6 +46,8 @@ void ConfigurePlatform(const Options& options, const char* argv0) {
 
 Application::Application(const Options& options, std::unique_ptr<Backend> backend)
     : options_(options), backend_(std::move(backend)) {
+  if (options.width > 0 && options.height > 0)
+    engine_.set_screen_size({static_cast<float>(options.width), static_cast<float>(options.height)});
   engine::RegisterEngineTypes(engine_.types());
   RegisterGameTypes(engine_.types());
   RegisterUiTypes(engine_.types());

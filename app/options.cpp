@@ -15,6 +15,7 @@ std::string UsageText() {
          "  --seed N            seed of the random generator\n"
          "  --dt SECONDS        time step of headless frames (default 0.0166667)\n"
          "  --lang 0|1          system language: 0 English, 1 Russian\n"
+         "  --size WxH          screen size of headless runs and their screenshots (default 1280x720)\n"
          "  --scene NAME        start from scene NAME instead of the loader\n"
          "  --quit-after SECONDS  close the window after that long (measurements)\n"
          "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
@@ -73,6 +74,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.lang = *lang;
+    } else if (arg == "--size") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      const std::string_view text = v;
+      const auto x = text.find('x');
+      const auto w = x == std::string_view::npos ? std::nullopt : engine::ParseInt(text.substr(0, x));
+      const auto h = x == std::string_view::npos ? std::nullopt : engine::ParseInt(text.substr(x + 1));
+      if (!w || !h || *w < 320 || *h < 240 || *w > 7680 || *h > 4320) {
+        error = "--size needs WIDTHxHEIGHT from 320x240 to 7680x4320, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.width = *w;
+      o.height = *h;
     } else if (arg == "--scene") {
       const char* v = value(arg);
       if (!v) return std::nullopt;

@@ -15,6 +15,7 @@ struct Options {
   float dt = 1.0f / 60.0f;       // fixed time step of headless runs
   double monkey_seconds = 0.0;   // > 0: play at random for that much game time (app/monkey.h)
   int lang = -1;                 // -1: the system's; 0 English, 1 Russian
+  int width = 0, height = 0;     // headless screen size; 0: the default 1280 x 720
   std::string first_scene = "Loader";
   double quit_after = 0.0;       // windowed runs: close after this many seconds (measurements)
   bool show_help = false;
