@@ -6,6 +6,7 @@
 #include "frontend/menu_logic.h"
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
+#include "scene/panels/panel_types.h"
 #include "scene/scene_types.h"
 #include "widgets/widget_types.h"
 
@@ -20,6 +21,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<TutorialPage>();
   RegisterWidgetTypes(types);
   RegisterSceneTypes(types);
+  RegisterPanelTypes(types);
 }
 
 }  // namespace gigsmith

@@ -1,0 +1,77 @@
+#include "scene/panels/invest_profile_item.h"
+
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scene/panels/controller_view.h"
+#include "scene/panels/panel_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+void InvestProfileItem::Reflect(engine::TypeBuilder<InvestProfileItem>& type) {
+  type.Field("company_id", &InvestProfileItem::company_id)
+      .Field("GCR", &InvestProfileItem::GCR)
+      .Field("CompanyLogo", &InvestProfileItem::CompanyLogo)
+      .Field("CompanyName", &InvestProfileItem::CompanyName)
+      .Field("CompanyCEO", &InvestProfileItem::CompanyCEO)
+      .Field("CompanyCapital", &InvestProfileItem::CompanyCapital)
+      .Field("CompanyARPU", &InvestProfileItem::CompanyARPU)
+      .Field("CompanyClients", &InvestProfileItem::CompanyClients)
+      .Field("CompanyPercentage", &InvestProfileItem::CompanyPercentage)
+      .Op("UpdateItem", &InvestProfileItem::UpdateItem)
+      .Op("PurchaseCompany", &InvestProfileItem::PurchaseCompany);
+}
+
+std::string InvestProfileItem::PercentageText(float share) {
+  // lrint rounds in the current mode, to the nearest with halves to even.
+  return std::to_string(std::lrint(share * 100.0f)) + "%";
+}
+
+void InvestProfileItem::Awake() {
+  if (GameManager* manager = panels::Manager()) {
+    day_changed_ = manager->OnDayChanged.SubscribeScoped(this, &InvestProfileItem::UpdateItem);
+    company_purchased_ = manager->OnCompanyPurchased.SubscribeScoped(this, &InvestProfileItem::UpdateItem);
+  }
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &InvestProfileItem::UpdateItem);
+  if (!_is_initialized) UpdateItem();
+  _is_initialized = true;
+}
+
+void InvestProfileItem::OnEnable() {
+  if (_is_initialized) UpdateItem();
+}
+
+void InvestProfileItem::OnDestroy() {
+  day_changed_.Reset();
+  company_purchased_.Reset();
+  locale_changed_.Reset();
+}
+
+void InvestProfileItem::UpdateItem() {
+  const GameManager* manager = panels::Manager();
+  if (manager == nullptr) return;
+  const CompanyInfo* company = panels::AtIndex(manager->game_data.companies.list, company_id);
+  if (company == nullptr) return;
+  _currentCompany = *company;
+  if (const ControllerView* view = ControllerView::On(GCR); view != nullptr && CompanyLogo != nullptr) {
+    if (const engine::SpriteRef* logo = panels::AtIndex(view->CompanyLogoSprites(), _currentCompany.company_logo))
+      CompanyLogo->SetSprite(*logo);
+  }
+  panels::SetText(CompanyName, _currentCompany.name);
+  panels::SetText(CompanyCEO, panels::Tr("UI_INVEST_CEO") + _currentCompany.ceo_name);
+  panels::SetText(CompanyCapital, "$" + FormatN0(_currentCompany.capital));
+  panels::SetText(CompanyARPU, "$" + FormatN0(_currentCompany.profit));
+  panels::SetText(CompanyClients, FormatN0(_currentCompany.clients));
+  panels::SetText(CompanyPercentage, PercentageText(_currentCompany.my_percentage));
+}
+
+void InvestProfileItem::PurchaseCompany(int value) {
+  panels::CallOperation(GCR, "GameController.ShowInvestModal", {std::to_string(company_id), std::to_string(value)});
+}
+
+}  // namespace gigsmith

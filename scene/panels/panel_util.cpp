@@ -1,0 +1,58 @@
+#include "scene/panels/panel_util.h"
+
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/type_registry.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace gigsmith::panels {
+
+void SetShown(engine::GameObject* object, bool shown) {
+  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+bool IsShown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+void ShowAndRestart(engine::GameObject* object) {
+  if (object == nullptr) return;
+  SetShown(object, true);
+  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Restart();
+}
+
+void SetText(engine::Text* label, std::string text) {
+  if (label != nullptr) label->SetText(std::move(text));
+}
+
+void SetInteractable(engine::Button* button, bool interactable) {
+  if (button != nullptr) button->SetInteractable(interactable);
+}
+
+std::string Tr(std::string_view key) {
+  const LocalizationManager* locale = LocalizationManager::Instance();
+  return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);
+}
+
+GameManager* Manager() { return GameManager::Instance(); }
+
+bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args) {
+  if (target == nullptr) {
+    engine::Log::Error("No object is set to receive " + std::string(operation));
+    return false;
+  }
+  std::string error;
+  const engine::FoundOperation found = engine::FindOperation(*target, operation, error);
+  if (found.operation == nullptr) {
+    engine::Log::Error(error);
+    return false;
+  }
+  if (!found.operation->invoke(*found.component, std::vector<std::string>(args), error)) {
+    engine::Log::Error("Call of " + std::string(operation) + " on " + target->Path() + " failed: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gigsmith::panels

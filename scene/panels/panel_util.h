@@ -1,0 +1,54 @@
+#pragma once
+
+// Null-safe steps the panels share: a reference the scene left empty, or an index a save
+// file holds, never crashes a panel.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace gigsmith {
+class GameManager;
+}
+
+namespace gigsmith::panels {
+
+void SetShown(engine::GameObject* object, bool shown);
+bool IsShown(const engine::GameObject* object);
+// Shows the object and plays its animation (an Animator on it) from the beginning.
+void ShowAndRestart(engine::GameObject* object);
+void SetText(engine::Text* label, std::string text);
+void SetInteractable(engine::Button* button, bool interactable);
+
+// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
+std::string Tr(std::string_view key);
+
+// The running manager, or null (a panel shown outside a game).
+GameManager* Manager();
+
+// Calls an operation by its scene name ("GameController.BuyResearch") on a component of
+// `target`, with arguments as a scene writes them. The panels reach the game scene's
+// controller this way: they need nothing of it but its operations' names, and a call that
+// finds no such operation is logged as an error naming it. False when nothing was called.
+bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args);
+
+// The entry at `index`, or null when the index is outside the list.
+template <class T>
+const T* AtIndex(const std::vector<T>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+template <class T>
+T* AtIndex(std::vector<T>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace gigsmith::panels

@@ -1,0 +1,99 @@
+#include "scene/panels/research_item.h"
+
+#include <string>
+
+#include "activities/research.h"
+#include "core/game_manager.h"
+#include "core/localization_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scene/panels/controller_view.h"
+#include "scene/panels/panel_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+void ResearchItem::Reflect(engine::TypeBuilder<ResearchItem>& type) {
+  type.Field("category", &ResearchItem::category)
+      .Field("item", &ResearchItem::item)
+      .Field("choosable", &ResearchItem::choosable)
+      .Field("Icon", &ResearchItem::Icon)
+      .Field("Headline", &ResearchItem::Headline)
+      .Field("Desc", &ResearchItem::Desc)
+      .Field("PointsUI", &ResearchItem::PointsUI)
+      .Field("PriceUI", &ResearchItem::PriceUI)
+      .Field("OpenButton", &ResearchItem::OpenButton)
+      .Field("GI_Instance", &ResearchItem::GI_Instance)
+      .Op("UpdateItem", &ResearchItem::UpdateItem)
+      .Op("BuyResearch", &ResearchItem::BuyResearch)
+      .Op("ChooseResearch", &ResearchItem::ChooseResearch);
+}
+
+const char* ResearchItem::SuitsKey(const ResearchDetail& detail) {
+  if (detail.for_games && detail.for_apps) return "RES_DESC_ITEM0";
+  if (detail.for_apps) return "RES_DESC_ITEM1";
+  return "RES_DESC_ITEM2";
+}
+
+bool ResearchItem::IsOffered(const ResearchDetail& detail, bool researched, bool choosable, int product_type) {
+  if (!choosable) return !researched;
+  if (!researched) return false;
+  if (product_type == 0) return detail.for_games;
+  if (product_type == 1) return detail.for_apps;
+  return true;
+}
+
+void ResearchItem::Awake() {
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &ResearchItem::UpdateItem);
+}
+
+void ResearchItem::OnEnable() { UpdateItem(); }
+
+void ResearchItem::OnDestroy() { locale_changed_.Reset(); }
+
+void ResearchItem::UpdateItem() {
+  GameManager* manager = panels::Manager();
+  if (manager == nullptr) return;
+  const ResearchDetail* d = FindResearchItem(manager->game_database, category, item);
+  if (d == nullptr) {
+    // An item the catalogue does not hold has nothing to offer.
+    panels::SetShown(gameObject(), false);
+    return;
+  }
+  if (Icon != nullptr) Icon->SetSprite(d->Icon);
+  panels::SetText(Headline, d->NameFromLocale ? panels::Tr(d->Name) : d->Name);
+  panels::SetText(Desc, panels::Tr(SuitsKey(*d)));
+  panels::SetText(PointsUI, FormatN0(d->PointsNeed));
+  panels::SetText(PriceUI, FormatN0(d->MoneyNeed));
+
+  const bool researched = IsResearched(manager->game_data.research, category, item);
+  const ControllerView* view = ControllerView::On(GI_Instance);
+  const int product_type = view != nullptr ? view->DesignProductType() : -1;
+  if (!IsOffered(*d, researched, choosable, product_type)) panels::SetShown(gameObject(), false);
+}
+
+void ResearchItem::BuyResearch() {
+  panels::CallOperation(GI_Instance, "GameController.BuyResearch", {std::to_string(category), std::to_string(item)});
+}
+
+void ResearchItem::ChooseResearch() {
+  GameManager* manager = panels::Manager();
+  if (manager == nullptr) return;
+  const ResearchDetail* d = FindResearchItem(manager->game_database, category, item);
+  if (d == nullptr) return;
+  // The design screen's own choice operations hold the rule: they store the index, add twice
+  // the points and the budget of the category, and move on to the next tab.
+  const char* choose = nullptr;
+  switch (category) {
+    case 0: choose = "GameController.ChooseProjectPlatfom"; break;
+    case 1: choose = "GameController.ChooseProjectGenre"; break;
+    case 2: choose = "GameController.ChooseProjectTech"; break;
+    case 3: choose = "GameController.ChooseProjectOther"; break;
+    default: return;
+  }
+  panels::CallOperation(GI_Instance, choose, {std::to_string(item), std::to_string(d->PointsNeed)});
+}
+
+}  // namespace gigsmith

@@ -1,0 +1,19 @@
+#include "scene/panels/research_points_value.h"
+
+#include "core/game_manager.h"
+#include "engine/ui/text.h"
+#include "scene/panels/panel_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+void ResearchPointsValue::Reflect(engine::TypeBuilder<ResearchPointsValue>&) {}
+
+void ResearchPointsValue::Awake() { _txt = gameObject()->GetComponent<engine::Text>(); }
+
+void ResearchPointsValue::Update(float) {
+  if (const GameManager* manager = panels::Manager())
+    panels::SetText(_txt, FormatN0(manager->game_data.research.points));
+}
+
+}  // namespace gigsmith
