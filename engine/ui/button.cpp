@@ -78,6 +78,8 @@ void Button::OnEnable() { Refresh(true); }
 void Button::OnDisable() {
   EventSystem::Forget(this);
   hovered_ = pressed_ = false;
+  // A button under the pointer when its scene closes must not stay the event system's.
+  EventSystem::Forget(this);
   if (Graphic* g = Target(); g && transition == ButtonTransition::Tint) g->tint = normalColor;
 }
 

@@ -77,7 +77,7 @@ void EmployerPlaceUI::ShowActionCaller() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr || ActionPanel == nullptr) return;
   const TeamMemeber* member = panels::AtIndex(manager->game_data.team.members, place_id);
-  if (engine::GameObject* holiday = ActionPanel->Child(kHolidayButton))
+  if (engine::GameObject* holiday = panels::FindByName(*ActionPanel, kHolidayButton))
     panels::SetInteractable(holiday->GetComponent<engine::Button>(), member != nullptr && !member->in_otpusk);
 }
 

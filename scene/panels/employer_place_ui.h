@@ -21,7 +21,7 @@ class EmployerPlaceUI : public engine::Component {
   static constexpr const char* kTypeName = "EmployerPlaceUI";
   static void Reflect(engine::TypeBuilder<EmployerPlaceUI>& type);
 
-  // The name of the holiday button inside ActionPanel.
+  // The name of the holiday button somewhere inside ActionPanel.
   static constexpr const char* kHolidayButton = "InOtpusk";
 
   int place_id = 0;  // the desk: an index into the team's seats

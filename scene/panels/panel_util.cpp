@@ -30,6 +30,14 @@ void SetInteractable(engine::Button* button, bool interactable) {
   if (button != nullptr) button->SetInteractable(interactable);
 }
 
+engine::GameObject* FindByName(const engine::GameObject& root, std::string_view name) {
+  for (const auto& child : root.children()) {
+    if (child->name() == name) return child.get();
+    if (engine::GameObject* found = FindByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 std::string Tr(std::string_view key) {
   const LocalizationManager* locale = LocalizationManager::Instance();
   return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);

@@ -29,6 +29,9 @@ void ShowAndRestart(engine::GameObject* object);
 void SetText(engine::Text* label, std::string text);
 void SetInteractable(engine::Button* button, bool interactable);
 
+// The first descendant of that name, depth first, or null.
+engine::GameObject* FindByName(const engine::GameObject& root, std::string_view name);
+
 // The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
 std::string Tr(std::string_view key);
 

@@ -126,7 +126,7 @@ void TeamHireUI::TakeTeam() {
     panels::SetShown(BankUI, true);
     return;
   }
-  if (!panels::CallOperation(manager->gameObject(), "GameManager.TakeTeam", {std::to_string(currentTeamID)})) return;
+  manager->TakeTeam(currentTeamID);
   if (EmployerSnd != nullptr) EmployerSnd->Play();
   panels::ShowAndRestart(EmployerDone);
   panels::SetShown(HirePanel != nullptr ? HirePanel : gameObject(), false);

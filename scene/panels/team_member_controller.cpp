@@ -18,12 +18,14 @@ void TeamMemberController::Update(float) {
   const TeamMemeber* member = panels::AtIndex(manager->game_data.team.members, place_id);
   if (member == nullptr) return;
   // Only the figure of the employee's appearance is shown (the controller's chair update
-  // agrees); an appearance without a figure, from an old or edited file, shows none.
+  // agrees); a free desk, or an appearance without a figure from an old or edited file,
+  // shows none.
+  const int shown = member->has_employer ? member->skin : -1;
   engine::GameObject* figure = nullptr;
   for (int skin = 0; skin < kAppearances; ++skin) {
     engine::GameObject* child = gameObject()->Child("Worker" + std::to_string(skin));
-    panels::SetShown(child, skin == member->skin);
-    if (skin == member->skin) figure = child;
+    panels::SetShown(child, skin == shown);
+    if (skin == shown) figure = child;
   }
   auto* animator = figure != nullptr ? figure->GetComponent<engine::Animator>() : nullptr;
   if (animator == nullptr) return;

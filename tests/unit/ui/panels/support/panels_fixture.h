@@ -37,20 +37,20 @@
 
 namespace gigsmith::testing {
 
-class RecordingController : public engine::Component, public ControllerView {
+class ControllerStandIn : public engine::Component, public ControllerView {
  public:
   static constexpr const char* kTypeName = "GameController";
-  static void Reflect(engine::TypeBuilder<RecordingController>& type) {
-    type.Op("BuyResearch", &RecordingController::BuyResearch)
-        .Op("ChooseProjectPlatfom", &RecordingController::ChooseProjectPlatfom)
-        .Op("ChooseProjectGenre", &RecordingController::ChooseProjectGenre)
-        .Op("ChooseProjectTech", &RecordingController::ChooseProjectTech)
-        .Op("ChooseProjectOther", &RecordingController::ChooseProjectOther)
-        .Op("ShowInvestModal", &RecordingController::ShowInvestModal)
-        .Op("AddEmployer", &RecordingController::AddEmployer)
-        .Op("ShowEmployerInfo", &RecordingController::ShowEmployerInfo)
-        .Op("GoToHoliday", &RecordingController::GoToHoliday)
-        .Op("KickEmployer", &RecordingController::KickEmployer);
+  static void Reflect(engine::TypeBuilder<ControllerStandIn>& type) {
+    type.Op("BuyResearch", &ControllerStandIn::BuyResearch)
+        .Op("ChooseProjectPlatfom", &ControllerStandIn::ChooseProjectPlatfom)
+        .Op("ChooseProjectGenre", &ControllerStandIn::ChooseProjectGenre)
+        .Op("ChooseProjectTech", &ControllerStandIn::ChooseProjectTech)
+        .Op("ChooseProjectOther", &ControllerStandIn::ChooseProjectOther)
+        .Op("ShowInvestModal", &ControllerStandIn::ShowInvestModal)
+        .Op("AddEmployer", &ControllerStandIn::AddEmployer)
+        .Op("ShowEmployerInfo", &ControllerStandIn::ShowEmployerInfo)
+        .Op("GoToHoliday", &ControllerStandIn::GoToHoliday)
+        .Op("KickEmployer", &ControllerStandIn::KickEmployer);
   }
   void BuyResearch(int category, int item) { Record("BuyResearch", category, item); }
   void ChooseProjectPlatfom(int item, int points) { Record("ChooseProjectPlatfom", item, points); }
@@ -116,7 +116,7 @@ class PanelsFixture : public ::testing::Test {
     engine::RegisterEngineTypes(engine_->types());
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
-    engine_->types().Add<RecordingController>();
+    engine_->types().Add<ControllerStandIn>();
     ui_ = std::make_unique<engine::UiRuntime>(*engine_);
     scene_xml_ = "<Scene>" + std::string(with_controller ? "<Object name=\"GameController\"><GameController/></Object>" : "") +
                  body + "</Scene>";
@@ -203,7 +203,7 @@ class PanelsFixture : public ::testing::Test {
     engine::Image* image = Get<engine::Image>(path);
     return image != nullptr ? image->sprite.path : "<no image>";
   }
-  RecordingController& controller() { return *Get<RecordingController>("GameController"); }
+  ControllerStandIn& controller() { return *Get<ControllerStandIn>("GameController"); }
   GameModel& model() { return manager().game_data; }
   GameManager& manager() { return *GameManager::Instance(); }
   LocalizationManager& locale() { return *LocalizationManager::Instance(); }
