@@ -53,8 +53,9 @@ class PanelsPreviewTest : public PanelsFixture {
     Find(root)->GetComponentsInChildren(texts);
     for (engine::Text* text : texts) {
       EXPECT_EQ(text->text.find("Undefined"), std::string::npos) << where << ": " << text->gameObject()->Path();
-      if (text->gameObject()->GetComponent<LocalizationUIText>() != nullptr)
+      if (text->gameObject()->GetComponent<LocalizationUIText>() != nullptr) {
         EXPECT_FALSE(text->text.empty()) << where << ": " << text->gameObject()->Path();
+      }
     }
   }
   void CheckInsideScreen(const std::string& root, const std::string& where) {
