@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "core/game_model.h"
 
 namespace gigsmith {
@@ -18,11 +16,6 @@ constexpr float ShareFraction(int value) {
 // The price of a share choice: the fraction, widened, times the capital.
 inline double SharePrice(const CompanyInfo& company, int value) {
   return static_cast<double>(ShareFraction(value)) * company.capital;
-}
-
-// The share as the company panel shows it, in whole percent (halves to the even neighbour).
-inline int SharePercentShown(const CompanyInfo& company) {
-  return static_cast<int>(std::nearbyint(company.my_percentage * 100.0f));
 }
 
 inline bool OwnedOutright(const CompanyInfo& company) { return company.my_company || company.my_percentage >= 1.0f; }

@@ -184,15 +184,6 @@ TEST_F(CompaniesTest, OwnedAndHeldCompaniesAreCounted) {
   EXPECT_EQ(manager.GetOwnedCompaniesNumber(false), 3);
 }
 
-TEST_F(CompaniesTest, ThePanelShowsWholePercent) {
-  CompanyInfo company;
-  company.my_percentage = ShareFraction(0);
-  EXPECT_EQ(SharePercentShown(company), 0);
-  company.my_percentage = ShareFraction(1);
-  EXPECT_EQ(SharePercentShown(company), 1);
-  company.my_percentage = 0.3f;
-  EXPECT_EQ(SharePercentShown(company), 30);
-}
 
 }  // namespace
 }  // namespace gigsmith

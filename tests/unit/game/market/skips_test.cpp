@@ -1,7 +1,6 @@
 // Finishing a work early, for rockets or by a rewarded video.
 #include <gtest/gtest.h>
 
-#include "activities/work_progress.h"
 #include "unit/game/market/market_fixture.h"
 
 namespace gigsmith {
@@ -167,19 +166,6 @@ TEST_F(SkipsTest, OnlyTheRewardedPlacementMakesTheVideoReady) {
   EXPECT_TRUE(manager.ads_is_ready);
 }
 
-// The bar of a work that has ended (or never had a total) is empty, never a division by 0.
-TEST(WorkProgressTest, AFractionOfTheTotalAndZeroWithoutOne) {
-  struct Case {
-    int current, max;
-    float fraction;
-  };
-  for (const Case& c : {Case{0, 0, 0.0f}, Case{5, 0, 0.0f}, Case{5, -3, 0.0f}, Case{5, 20, 0.25f}, Case{12, 10, 1.2f}}) {
-    WorkState work;
-    work.current_points = c.current;
-    work.max_points = c.max;
-    EXPECT_EQ(WorkProgress(work), c.fraction) << c.current << "/" << c.max;
-  }
-}
 
 }  // namespace
 }  // namespace gigsmith

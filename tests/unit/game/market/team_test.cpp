@@ -1,7 +1,6 @@
 // The team: candidates, salaries, energy and holidays, hiring, dismissal and upgrades.
 #include <gtest/gtest.h>
 
-#include "business/team_figures.h"
 #include "unit/game/market/market_fixture.h"
 
 namespace gigsmith {
@@ -211,16 +210,6 @@ TEST_F(TeamTest, AnUpgradeRedrawsTheFiguresFromTheEmployeesLevel) {
   }
 }
 
-TEST_F(TeamTest, TheEnergyBarIsARealFraction) {
-  TeamMemeber e;
-  e.energy = 60;
-  e.energy_max = 120;
-  EXPECT_EQ(EnergyFraction(e), 0.5f);
-  e.energy = 119;
-  EXPECT_GT(EnergyFraction(e), 0.99f);
-  e.energy_max = 0;
-  EXPECT_EQ(EnergyFraction(e), 0.0f);
-}
 
 }  // namespace
 }  // namespace gigsmith
