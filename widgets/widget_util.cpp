@@ -64,7 +64,8 @@ int InstalledIndex(int index, const std::vector<PCDetail>& parts) { return PartA
 
 bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args) {
   if (target == nullptr) {
-    engine::Log::Error("No object to call " + std::string(operation) + " on");
+    // A scene of its own (the office stage) may leave the controller out on purpose.
+    engine::Log::Warning("No object to call " + std::string(operation) + " on: none is set in the scene");
     return false;
   }
   std::string error;

@@ -48,7 +48,8 @@ const PCDetail* PartAt(const std::vector<PCDetail>& parts, int index);
 int InstalledIndex(int index, const std::vector<PCDetail>& parts);
 
 // Calls a bound operation by its scene name ("GameController.ShowPCFix") on an object, as a
-// button would; false, with an error logged, when the object lacks it. Widgets reach the
+// button would; false, with an error logged, when the object lacks it (a warning when the scene
+// set no object). Widgets reach the
 // scene's controllers this way, so they stand without them in scenes of their own.
 bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args = {});
 

@@ -89,10 +89,15 @@ class WidgetsFixture : public ::testing::Test {
 
   // Starts a run: the loader's manager object, then `scene_xml` (the objects inside <Scene>)
   // as the open game scene, with the stand-in registered over the real controller.
-  GameManager& StartScene(const std::string& body, const std::string& scene_name = "GameScene") {
-    const std::string scene_xml = "<Scene>" + body + "</Scene>";
+  GameManager& StartScene(const std::string& body, const std::string& scene_name = "GameScene",
+                          engine::Vec2 screen = {1280.0f, 720.0f}) {
+    return StartSceneXml("<Scene>" + body + "</Scene>", scene_name, screen);
+  }
+  GameManager& StartSceneXml(const std::string& scene_xml, const std::string& scene_name = "GameScene",
+                             engine::Vec2 screen = {1280.0f, 720.0f}) {
     StopGame();
     engine_ = std::make_unique<engine::Engine>();
+    engine_->set_screen_size(screen);
     engine::RegisterEngineTypes(engine_->types());
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
@@ -108,6 +113,7 @@ class WidgetsFixture : public ::testing::Test {
       }
       std::vector<std::string> problems;
       engine::SceneLoader loader(engine_->types());
+      loader.read_prefab = engine::ReadPrefabAsset;
       auto scene = loader.LoadFromText(name, scene_xml_, "test.xml", &engine_->scenes(), problems);
       for (const auto& p : problems) error += p + "\n";
       return scene;
@@ -182,6 +188,11 @@ class WidgetsFixture : public ::testing::Test {
   LocalizationManager& locale() { return *LocalizationManager::Instance(); }
   engine::Engine& engine() { return *engine_; }
   engine::UiRuntime& ui() { return *ui_; }
+
+  // The text of a file of the game's own assets ("scenes/OfficeStage.xml").
+  static std::string AssetText(const std::string& relative) {
+    return engine::ReadWholeFile(std::string(GIGSMITH_SOURCE_DIR) + "/assets/" + relative).value_or("");
+  }
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
