@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/game_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "scene/game_controller.h"
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
@@ -44,11 +46,16 @@ void PCUIController::AfterOpen() {
 
 void PCUIController::DoAction(int index) {
   HidePanel();
-  static constexpr std::array<const char*, 5> kOperations{
-      "GameController.ShowPCFix", "GameController.ShowPCUpgrade", "GameController.ShowPCChating",
-      "GameController.ShowPCGames", "GameController.ShowPCEducation"};
-  if (index < 0 || index >= static_cast<int>(kOperations.size())) return;
-  widgets::CallOperation(Controller, kOperations[static_cast<std::size_t>(index)]);
+  static constexpr std::array<void (GameController::*)(), 5> kActions{
+      &GameController::ShowPCFix, &GameController::ShowPCUpgrade, &GameController::ShowPCChating,
+      &GameController::ShowPCGames, &GameController::ShowPCEducation};
+  if (index < 0 || index >= static_cast<int>(kActions.size())) return;
+  if (Controller == nullptr) {
+    // A scene of its own (the office stage) may leave the controller out on purpose.
+    engine::Log::Warning(gameObject()->Path() + ": no game scene controller to open the computer's windows");
+    return;
+  }
+  (Controller->*kActions[static_cast<std::size_t>(index)])();
 }
 
 }  // namespace gigsmith

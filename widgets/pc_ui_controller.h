@@ -4,15 +4,17 @@
 
 namespace gigsmith {
 
+class GameController;
+
 // The computer's action panel: the store, chat, games and study, or only the repair while the
 // computer is broken. Chat, games and study need both a case and a monitor. The buttons lead
-// to the game scene's controller (the object `Controller`, which carries GameController).
+// to the game scene's controller.
 class PCUIController : public ActionPanelController {
  public:
   static constexpr const char* kTypeName = "PCUIController";
   static void Reflect(engine::TypeBuilder<PCUIController>& type);
 
-  engine::GameObject* Controller = nullptr;
+  GameController* Controller = nullptr;
   engine::GameObject* UpgradePC = nullptr;
   engine::GameObject* ChatPC = nullptr;
   engine::GameObject* GamesPC = nullptr;

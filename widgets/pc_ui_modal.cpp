@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scene/game_controller.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
 
@@ -101,7 +103,8 @@ void PCUIModal::TunePC() {
     return;
   }
   const bool success = manager->TunePC(true);
-  widgets::CallOperation(GCInstance, "GameController.ShowTunePCResult", {success ? "true" : "false"});
+  if (GCInstance != nullptr) GCInstance->ShowTunePCResult(success);
+  else engine::Log::Warning(gameObject()->Path() + ": no game scene controller to show the tuning's result");
   gameObject()->SetActive(false);
 }
 

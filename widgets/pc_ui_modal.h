@@ -13,11 +13,12 @@ class Text;
 
 namespace gigsmith {
 
+class GameController;
+
 // The computer window: tabs of cases, monitors and tuning. The tuning tab shows the next
 // level, its chance and its price, and needs a whole computer: while a case or a monitor is
 // missing, the notice of panel 3 stands in its place. A tuning attempt hands its result to the
-// game scene's controller (`GCInstance`, the object carrying GameController) and closes the
-// window.
+// game scene's controller (`GCInstance`) and closes the window.
 class PCUIModal : public engine::Component {
  public:
   static constexpr const char* kTypeName = "PCUIModal";
@@ -34,7 +35,7 @@ class PCUIModal : public engine::Component {
   engine::Text* TuneChance = nullptr;
   engine::Text* TunePrice = nullptr;
   engine::GameObject* BankUI = nullptr;
-  engine::GameObject* GCInstance = nullptr;
+  GameController* GCInstance = nullptr;
   int _current_tab = 0;
 
   void SwitchTab(int tab);

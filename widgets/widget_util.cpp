@@ -1,8 +1,6 @@
 #include "widgets/widget_util.h"
 
 #include "core/localization_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/text.h"
@@ -61,24 +59,5 @@ const PCDetail* PartAt(const std::vector<PCDetail>& parts, int index) {
 }
 
 int InstalledIndex(int index, const std::vector<PCDetail>& parts) { return PartAt(parts, index) ? index : -1; }
-
-bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args) {
-  if (target == nullptr) {
-    // A scene of its own (the office stage) may leave the controller out on purpose.
-    engine::Log::Warning("No object to call " + std::string(operation) + " on: none is set in the scene");
-    return false;
-  }
-  std::string error;
-  const engine::FoundOperation found = engine::FindOperation(*target, operation, error);
-  if (found.component == nullptr || found.operation == nullptr) {
-    engine::Log::Error(target->Path() + ": " + error);
-    return false;
-  }
-  if (!found.operation->invoke(*found.component, args, error)) {
-    engine::Log::Error(target->Path() + ": " + std::string(operation) + ": " + error);
-    return false;
-  }
-  return true;
-}
 
 }  // namespace gigsmith::widgets

@@ -12,13 +12,8 @@
 
 namespace engine {
 class AudioSource;
-class Component;
 class Text;
 }  // namespace engine
-
-namespace gigsmith {
-class GameManager;
-}
 
 namespace gigsmith::widgets {
 
@@ -46,11 +41,5 @@ const PCDetail* PartAt(const std::vector<PCDetail>& parts, int index);
 // An installed part's index as the views may use it: -1 (none) for anything outside the list,
 // so a save file's stray number shows no part rather than a wrong one.
 int InstalledIndex(int index, const std::vector<PCDetail>& parts);
-
-// Calls a bound operation by its scene name ("GameController.ShowPCFix") on an object, as a
-// button would; false, with an error logged, when the object lacks it (a warning when the scene
-// set no object). Widgets reach the
-// scene's controllers this way, so they stand without them in scenes of their own.
-bool CallOperation(engine::GameObject* target, std::string_view operation, const std::vector<std::string>& args = {});
 
 }  // namespace gigsmith::widgets

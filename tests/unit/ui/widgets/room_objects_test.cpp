@@ -9,10 +9,13 @@ namespace gigsmith::testing {
 namespace {
 
 // The computer, the lamp, the music box, the fridge and the sofa with their action panels (a
-// world canvas each, as in the office), and a stand-in for the scene's controller.
+// world canvas each, as in the office), and the scene's controller with the windows they open.
 const char* kRoomScene = R"(
   <Object name="Camera"><Transform position="0 0 -10"/><Camera orthographicSize="5"/></Object>
-  <Object name="GameController"><GameController/></Object>
+  <Object name="GameController"><GameController PCStore="Windows/Store" PCFix="Windows/Fix" PCLearn="Windows/Learn"/></Object>
+  <Object name="Windows">
+    <Object name="Store" active="false"/><Object name="Fix" active="false"/><Object name="Learn" active="false"/>
+  </Object>
   <Object name="FridgeUI" active="false"/>
   <Object name="Room">
     <Object name="Computer">
@@ -77,7 +80,12 @@ class RoomTest : public WidgetsFixture {
     StartScene(kRoomScene);
     model().player_info.tutorial_launched = false;
   }
-  RecordingController& controller() { return *Get<RecordingController>("GameController"); }
+  std::string WindowsShown() {
+    std::string out;
+    for (const char* w : {"Store", "Fix", "Learn"})
+      if (Active(std::string("Windows/") + w)) out += std::string(out.empty() ? "" : " ") + w;
+    return out;
+  }
   std::string SpriteOf(const std::string& path) { return Get<engine::SpriteRenderer>(path)->sprite.path; }
   bool Enabled(const std::string& path) { return Get<engine::Animator>(path)->GetBool("Enabled"); }
   // Where the computer stands on screen: the camera looks at (0, 0) with 72 pixels a unit.
@@ -123,15 +131,25 @@ TEST_F(RoomTest, ThePanelOffersWhatTheComputerCanDo) {
   }
 }
 
-TEST_F(RoomTest, ActionsCallTheControllerAndCloseThePanel) {
+TEST_F(RoomTest, ActionsOpenTheComputersWindowsAndActivitiesAndCloseThePanel) {
   auto& pc = *Get<PCUIController>("Room/Computer");
-  for (int i : {0, 1, 2, 3, 4, 5, -1}) {
+  model().player_info.communication = 50;
+  model().player_info.happy = 50;
+  struct Case {
+    int action;
+    const char* windows;
+    bool chatting, playing;
+  };
+  for (const Case& c : {Case{0, "Fix", false, false}, Case{1, "Store Fix", false, false}, Case{2, "Store Fix", true, false},
+                        Case{3, "Store Fix", false, true}, Case{4, "Store Fix Learn", false, true},
+                        Case{5, "Store Fix Learn", false, true}, Case{-1, "Store Fix Learn", false, true}}) {
     pc.ShowActionPanel();
-    pc.DoAction(i);
-    EXPECT_FALSE(Active("Room/Computer/Panel"));
+    pc.DoAction(c.action);
+    EXPECT_FALSE(Active("Room/Computer/Panel")) << c.action;
+    EXPECT_EQ(WindowsShown(), c.windows) << c.action;
+    EXPECT_EQ(model().player_info.is_chating, c.chatting) << c.action;
+    EXPECT_EQ(model().player_info.is_playing, c.playing) << c.action;
   }
-  EXPECT_EQ(controller().calls, (std::vector<std::string>{"ShowPCFix", "ShowPCUpgrade", "ShowPCChating", "ShowPCGames",
-                                                          "ShowPCEducation"}));
 }
 
 TEST_F(RoomTest, ATapOpensThePanelAPressOutsideClosesItAndOneInsideDoesNot) {
@@ -150,7 +168,7 @@ TEST_F(RoomTest, ATapOpensThePanelAPressOutsideClosesItAndOneInsideDoesNot) {
   Tap(kComputer);
   Frame();
   Tap({460.0f, 216.0f});
-  EXPECT_EQ(controller().calls, std::vector<std::string>{"ShowPCUpgrade"});
+  EXPECT_EQ(WindowsShown(), "Store");
   EXPECT_FALSE(Active("Room/Computer/Panel"));
 }
 

@@ -34,7 +34,7 @@ std::string Scene() {
   for (int i = 0; i < 8; ++i) cases += PcOffer("Case" + std::to_string(i), false, i);
   const std::string food = R"(ClickAudio="Sounds/Click" BuyAudio="Sounds/Buy" BankUI="Canvas/Bank" PurchaseCompleteUI="Canvas/FridgeUI/Done")";
   return R"(
-  <Object name="GameController"><GameController/></Object>
+  <Object name="GameController"><GameController TuneSuccessUI="Canvas/TuneSuccess" TuneFailUI="Canvas/TuneFail"/></Object>
   <Object name="Tutorial"><TutorialManager/></Object>
   <Object name="Sounds">
     <Object name="Click"><AudioSource clip="sfx/button_click"/></Object>
@@ -42,6 +42,8 @@ std::string Scene() {
   </Object>
   <Object name="Canvas"><RectTransform/><Canvas/>
     <Object name="Bank" active="false"><RectTransform/></Object>
+    <Object name="TuneSuccess" active="false"><RectTransform/></Object>
+    <Object name="TuneFail" active="false"><RectTransform/></Object>
     <Object name="Store" active="false"><RectTransform/>
       <PCUIModal TabSwitchers="Canvas/Store/Tabs/Cases;Canvas/Store/Tabs/Monitors;Canvas/Store/Tabs/Tuning"
                  TabControls="Canvas/Store/Cases;Canvas/Store/Monitors;Canvas/Store/Tuning;Canvas/Store/Incomplete"
@@ -87,7 +89,6 @@ class ShopTest : public WidgetsFixture {
   }
   std::string Monitor(int i, const std::string& part) { return "Canvas/Store/Monitors/Monitor" + std::to_string(i) + "/" + part; }
   std::string Case(int i, const std::string& part) { return "Canvas/Store/Cases/Case" + std::to_string(i) + "/" + part; }
-  RecordingController& controller() { return *Get<RecordingController>("GameController"); }
 };
 
 TEST_F(ShopTest, AnOfferShowsItsCataloguePart) {
@@ -233,13 +234,13 @@ TEST_F(ShopTest, ATuningIsPaidReportedAndClosesTheWindow) {
   auto& window = *Get<PCUIModal>("Canvas/Store");
   window.TunePC();
   EXPECT_TRUE(Active("Canvas/Bank"));
-  EXPECT_TRUE(controller().calls.empty());
+  EXPECT_FALSE(Active("Canvas/TuneSuccess") || Active("Canvas/TuneFail"));
 
   model().player_info.money = 2000.0;
   window.TunePC();  // the chance at level 0 is 100%
   EXPECT_EQ(model().room_state.pc_tune, 1);
   EXPECT_EQ(model().player_info.money, 0.0);
-  EXPECT_EQ(controller().calls, std::vector<std::string>{"ShowTunePCResult(true)"});
+  EXPECT_TRUE(Active("Canvas/TuneSuccess")) << "the controller shows the result";
   EXPECT_FALSE(Active("Canvas/Store"));
 }
 

@@ -2,8 +2,7 @@
 
 // The manager started as the loader starts it (the game's own language documents and
 // catalogue, a temporary data folder, the recording services and audio), with a small game
-// scene of widgets opened beside it, and a stand-in for the game scene's controller, which the
-// widgets call by name, recording the calls.
+// scene of widgets opened beside it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,27 +32,6 @@
 #include "unit/ui/frontend/support/recording_audio.h"
 
 namespace gigsmith::testing {
-
-// Answers the computer's panels as the game scene's controller would be asked.
-class RecordingController : public engine::Component {
- public:
-  static constexpr const char* kTypeName = "GameController";
-  static void Reflect(engine::TypeBuilder<RecordingController>& type) {
-    type.Op("ShowPCFix", &RecordingController::ShowPCFix)
-        .Op("ShowPCUpgrade", &RecordingController::ShowPCUpgrade)
-        .Op("ShowPCChating", &RecordingController::ShowPCChating)
-        .Op("ShowPCGames", &RecordingController::ShowPCGames)
-        .Op("ShowPCEducation", &RecordingController::ShowPCEducation)
-        .Op("ShowTunePCResult", &RecordingController::ShowTunePCResult);
-  }
-  void ShowPCFix() { calls.push_back("ShowPCFix"); }
-  void ShowPCUpgrade() { calls.push_back("ShowPCUpgrade"); }
-  void ShowPCChating() { calls.push_back("ShowPCChating"); }
-  void ShowPCGames() { calls.push_back("ShowPCGames"); }
-  void ShowPCEducation() { calls.push_back("ShowPCEducation"); }
-  void ShowTunePCResult(bool success) { calls.push_back(success ? "ShowTunePCResult(true)" : "ShowTunePCResult(false)"); }
-  std::vector<std::string> calls;
-};
 
 class WidgetsFixture : public ::testing::Test {
  protected:
@@ -88,7 +66,7 @@ class WidgetsFixture : public ::testing::Test {
   }
 
   // Starts a run: the loader's manager object, then `scene_xml` (the objects inside <Scene>)
-  // as the open game scene, with the stand-in registered over the real controller.
+  // as the open game scene.
   GameManager& StartScene(const std::string& body, const std::string& scene_name = "GameScene",
                           engine::Vec2 screen = {1280.0f, 720.0f}) {
     return StartSceneXml("<Scene>" + body + "</Scene>", scene_name, screen);
@@ -101,7 +79,6 @@ class WidgetsFixture : public ::testing::Test {
     engine::RegisterEngineTypes(engine_->types());
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
-    engine_->types().Add<RecordingController>();
     ui_ = std::make_unique<engine::UiRuntime>(*engine_);
     scene_xml_ = scene_xml;
     scene_name_ = scene_name;
