@@ -1,5 +1,6 @@
 // What follows every model taken from a file or from the cloud.
 #include <algorithm>
+#include <limits>
 
 #include "core/game_manager.h"
 
@@ -62,6 +63,8 @@ void GameManager::_RepairIndices() {
   for (TeamMemeber& member : game_data.team.available_team) BoundSkin(member);
   Bound(game_data.game_state.current_room, 0, 5, 0, "game_state.current_room");
   Bound(game_data.project.project_type, 0, 2, 0, "project.project_type");
+  // A negative tuning level would make the next tuning's price negative, paying the player.
+  Bound(game_data.room_state.pc_tune, 0, std::numeric_limits<int>::max(), 0, "room_state.pc_tune");
 
   // The rest needs the catalogue's sizes; without a catalogue nothing can be judged.
   const GameDatas& d = game_database;

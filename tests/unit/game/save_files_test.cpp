@@ -195,6 +195,7 @@ TEST_F(SaveFilesTest, IndicesOutsideTheCatalogueAreResetAfterLoading) {
   model.player_info.avatar = 99;
   model.room_state.pc_box = 3;  // the test catalogue has 3 cases
   model.room_state.pc_monitor = -7;
+  model.room_state.pc_tune = -4;
   model.game_state.current_room = 9;
   model.quest_state = {999, 5000};
   model.work_info.res_cat_id = 7;
@@ -216,6 +217,7 @@ TEST_F(SaveFilesTest, IndicesOutsideTheCatalogueAreResetAfterLoading) {
   EXPECT_EQ(m.player_info.avatar, 0);
   EXPECT_EQ(m.room_state.pc_box, -1);
   EXPECT_EQ(m.room_state.pc_monitor, -1);
+  EXPECT_EQ(m.room_state.pc_tune, 0) << "a negative level would make tuning pay";
   EXPECT_EQ(m.game_state.current_room, 0);
   EXPECT_EQ(m.quest_state.current_quest, 2) << "past the chain's end is its end";
   EXPECT_EQ(m.quest_state.cuest_counter, 1) << "held within the quest's target";
