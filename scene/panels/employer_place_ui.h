@@ -2,7 +2,6 @@
 
 #include "core/game_model.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
