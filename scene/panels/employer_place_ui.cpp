@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 
 namespace gigsmith {
@@ -81,14 +82,15 @@ void EmployerPlaceUI::ShowActionCaller() {
     panels::SetInteractable(holiday->GetComponent<engine::Button>(), member != nullptr && !member->in_otpusk);
 }
 
+// The employee windows are the controller's; called by name, as a scene binds them.
 void EmployerPlaceUI::CallController(const char* operation) {
   panels::SetShown(ActionPanel, false);
-  panels::CallOperation(GCR, operation, {std::to_string(place_id)});
+  panels::CallOperation(panels::ObjectOf(GCR), operation, {std::to_string(place_id)});
 }
 
-void EmployerPlaceUI::AddEmployer() { CallController("GameController.AddEmployer"); }
-void EmployerPlaceUI::ShowEmployerInfo() { CallController("GameController.ShowEmployerInfo"); }
-void EmployerPlaceUI::GoToHoliday() { CallController("GameController.GoToHoliday"); }
-void EmployerPlaceUI::KickEmployer() { CallController("GameController.KickEmployer"); }
+void EmployerPlaceUI::AddEmployer() { CallController("AddEmployer"); }
+void EmployerPlaceUI::ShowEmployerInfo() { CallController("ShowEmployerInfo"); }
+void EmployerPlaceUI::GoToHoliday() { CallController("GoToHoliday"); }
+void EmployerPlaceUI::KickEmployer() { CallController("KickEmployer"); }
 
 }  // namespace gigsmith

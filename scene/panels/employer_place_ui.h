@@ -11,6 +11,8 @@ class Text;
 
 namespace gigsmith {
 
+class GameController;
+
 // The card of one office desk: the employee's name, level, state and energy bar, and a button
 // that opens a small menu of actions (details, holiday, dismissal). A free desk shows
 // NoEmployerUI instead, with the way to hire. The menu closes when the player presses
@@ -31,9 +33,8 @@ class EmployerPlaceUI : public engine::Component {
   engine::Text* EmployerLevel = nullptr;
   engine::Text* EmployerState = nullptr;
   engine::Image* MoodBar = nullptr;  // its fill fraction shows the energy
-  // The object of the game scene's controller (GameController), whose operations the menu's
-  // buttons call with this desk.
-  engine::GameObject* GCR = nullptr;
+  // The game scene's controller, whose windows for one employee the buttons open with this desk.
+  GameController* GCR = nullptr;
 
   void UpdatePanels();
   void ShowActionCaller();

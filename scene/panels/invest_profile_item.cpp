@@ -6,7 +6,7 @@
 #include "core/localization_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/panels/controller_view.h"
+#include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
 
@@ -58,8 +58,8 @@ void InvestProfileItem::UpdateItem() {
   const CompanyInfo* company = panels::AtIndex(manager->game_data.companies.list, company_id);
   if (company == nullptr) return;
   _currentCompany = *company;
-  if (const ControllerView* view = ControllerView::On(GCR); view != nullptr && CompanyLogo != nullptr) {
-    if (const engine::SpriteRef* logo = panels::AtIndex(view->CompanyLogoSprites(), _currentCompany.company_logo))
+  if (GCR != nullptr && CompanyLogo != nullptr) {
+    if (const engine::SpriteRef* logo = panels::AtIndex(GCR->CompanyLogos, _currentCompany.company_logo))
       CompanyLogo->SetSprite(*logo);
   }
   panels::SetText(CompanyName, _currentCompany.name);
@@ -71,7 +71,8 @@ void InvestProfileItem::UpdateItem() {
 }
 
 void InvestProfileItem::PurchaseCompany(int value) {
-  panels::CallOperation(GCR, "GameController.ShowInvestModal", {std::to_string(company_id), std::to_string(value)});
+  // The confirmation is the controller's; called by name, as a scene binds it.
+  panels::CallOperation(panels::ObjectOf(GCR), "ShowInvestModal", {std::to_string(company_id), std::to_string(value)});
 }
 
 }  // namespace gigsmith

@@ -14,6 +14,8 @@ class Text;
 
 namespace gigsmith {
 
+class GameController;
+
 // One company of the investment window: its logo, name, head, capital, profit per client,
 // clients and the player's share, and three buttons that offer a share of 0.1 %, 1 % or 10 %
 // through the controller's confirmation. It follows the day's drift and every purchase.
@@ -23,8 +25,8 @@ class InvestProfileItem : public engine::Component {
   static void Reflect(engine::TypeBuilder<InvestProfileItem>& type);
 
   int company_id = 0;  // position in the company list
-  // The object of the game scene's controller (GameController): its logos and its confirmation.
-  engine::GameObject* GCR = nullptr;
+  // The game scene's controller: its logo list and its purchase confirmation.
+  GameController* GCR = nullptr;
   engine::Image* CompanyLogo = nullptr;
   engine::Text* CompanyName = nullptr;
   engine::Text* CompanyCEO = nullptr;

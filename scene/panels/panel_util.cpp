@@ -45,6 +45,10 @@ std::string Tr(std::string_view key) {
 
 GameManager* Manager() { return GameManager::Instance(); }
 
+engine::GameObject* ObjectOf(const engine::Component* component) {
+  return component != nullptr ? component->gameObject() : nullptr;
+}
+
 bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args) {
   if (target == nullptr) {
     engine::Log::Error("No object is set to receive " + std::string(operation));

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class Image;
 class Text;
 }  // namespace engine
@@ -38,11 +39,14 @@ std::string Tr(std::string_view key);
 // The running manager, or null (a panel shown outside a game).
 GameManager* Manager();
 
-// Calls an operation by its scene name ("GameController.BuyResearch") on a component of
-// `target`, with arguments as a scene writes them. The panels reach the game scene's
-// controller this way: they need nothing of it but its operations' names, and a call that
-// finds no such operation is logged as an error naming it. False when nothing was called.
+// Calls an operation by its scene name ("ShowInvestModal", or "Type.Operation") on a component
+// of `target`, with arguments as a scene writes them: the way to those windows of the game
+// scene's controller that it opens through a bound operation. A call that finds no such
+// operation is logged as an error naming it. False when nothing was called.
 bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args);
+
+// The object a component sits on, or null.
+engine::GameObject* ObjectOf(const engine::Component* component);
 
 // The entry at `index`, or null when the index is outside the list.
 template <class T>

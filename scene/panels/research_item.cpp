@@ -5,11 +5,12 @@
 #include "activities/research.h"
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/panels/controller_view.h"
 #include "scene/panels/panel_util.h"
+#include "scene/game_controller.h"
 #include "simulation/amount_format.h"
 
 namespace gigsmith {
@@ -69,13 +70,16 @@ void ResearchItem::UpdateItem() {
   panels::SetText(PriceUI, FormatN0(d->MoneyNeed));
 
   const bool researched = IsResearched(manager->game_data.research, category, item);
-  const ControllerView* view = ControllerView::On(GI_Instance);
-  const int product_type = view != nullptr ? view->DesignProductType() : -1;
+  const int product_type = GI_Instance != nullptr ? ProductTypeOf(*GI_Instance) : -1;
   if (!IsOffered(*d, researched, choosable, product_type)) panels::SetShown(gameObject(), false);
 }
 
 void ResearchItem::BuyResearch() {
-  panels::CallOperation(GI_Instance, "GameController.BuyResearch", {std::to_string(category), std::to_string(item)});
+  if (GI_Instance == nullptr) {
+    engine::Log::Error(gameObject()->Path() + ": no game scene controller to buy the research");
+    return;
+  }
+  GI_Instance->BuyResearch(category, item);
 }
 
 void ResearchItem::ChooseResearch() {
@@ -84,16 +88,17 @@ void ResearchItem::ChooseResearch() {
   const ResearchDetail* d = FindResearchItem(manager->game_database, category, item);
   if (d == nullptr) return;
   // The design screen's own choice operations hold the rule: they store the index, add twice
-  // the points and the budget of the category, and move on to the next tab.
+  // the points and the budget of the category, and move on to the next tab. They are called
+  // by name on the controller's object, as the design screen binds them.
   const char* choose = nullptr;
   switch (category) {
-    case 0: choose = "GameController.ChooseProjectPlatfom"; break;
-    case 1: choose = "GameController.ChooseProjectGenre"; break;
-    case 2: choose = "GameController.ChooseProjectTech"; break;
-    case 3: choose = "GameController.ChooseProjectOther"; break;
+    case 0: choose = "ChooseProjectPlatfom"; break;
+    case 1: choose = "ChooseProjectGenre"; break;
+    case 2: choose = "ChooseProjectTech"; break;
+    case 3: choose = "ChooseProjectOther"; break;
     default: return;
   }
-  panels::CallOperation(GI_Instance, choose, {std::to_string(item), std::to_string(d->PointsNeed)});
+  panels::CallOperation(panels::ObjectOf(GI_Instance), choose, {std::to_string(item), std::to_string(d->PointsNeed)});
 }
 
 }  // namespace gigsmith

@@ -12,6 +12,7 @@ class Text;
 
 namespace gigsmith {
 
+class GameController;
 struct ResearchDetail;
 
 // One research item: a platform, genre, technology or add-on with its icon, name, what it
@@ -33,8 +34,9 @@ class ResearchItem : public engine::Component {
   engine::Text* PointsUI = nullptr;
   engine::Text* PriceUI = nullptr;  // may be absent
   engine::Button* OpenButton = nullptr;
-  // The object of the game scene's controller (GameController).
-  engine::GameObject* GI_Instance = nullptr;
+  // The game scene's controller: it buys the research, and on the design screen it holds the
+  // product's design.
+  GameController* GI_Instance = nullptr;
 
   void UpdateItem();
   // The research window's button: the controller checks the price and starts the research.
@@ -47,6 +49,15 @@ class ResearchItem : public engine::Component {
   static bool IsOffered(const ResearchDetail& detail, bool researched, bool choosable, int product_type);
   // The key of the line that says what an entry suits.
   static const char* SuitsKey(const ResearchDetail& detail);
+  // The product type chosen on the controller's design screen (0 game, 1 app), or -1 while the
+  // controller has no design screen to read it from.
+  template <class Controller>
+  static int ProductTypeOf(const Controller& controller) {
+    if constexpr (requires { controller._project_type; })
+      return controller._project_type;
+    else
+      return -1;
+  }
 
  protected:
   void Awake() override;

@@ -78,13 +78,13 @@ TEST_F(InvestListTest, APanelFollowsPurchasesAndTheDaysDriftWhileOpen) {
 
 TEST_F(InvestListTest, TheLogoComesFromTheControllersList) {
   StartScene(kList);
-  controller().logos.assign(20, engine::SpriteRef{"art/logos/logo_00.svg"});
-  controller().logos[7].path = "art/logos/logo_12.svg";
+  controller().CompanyLogos.assign(20, engine::SpriteRef{"art/logos/logo_00.svg"});
+  controller().CompanyLogos[7].path = "art/logos/logo_12.svg";
   Show("Canvas/Invest", true);
   EXPECT_EQ(SpriteOf(Company(7) + "/Logo"), "art/logos/logo_12.svg");
   // A logo index past the controller's list keeps the picture the panel has.
-  controller().logos.resize(3);
-  controller().logos[0].path = "art/logos/logo_19.svg";
+  controller().CompanyLogos.resize(3);
+  controller().CompanyLogos[0].path = "art/logos/logo_19.svg";
   manager().OnDayChanged.Raise();
   EXPECT_EQ(SpriteOf(Company(7) + "/Logo"), "art/logos/logo_12.svg");
   EXPECT_EQ(SpriteOf(Company(0) + "/Logo"), "art/logos/logo_19.svg");
@@ -96,7 +96,7 @@ TEST_F(InvestListTest, TheShareButtonsAskTheControllerToConfirm) {
   Click(Company(4) + "/Buttons/Share0");
   Click(Company(4) + "/Buttons/Share1");
   Click(Company(11) + "/Buttons/Share2");
-  EXPECT_EQ(controller().calls,
+  EXPECT_EQ(calls(),
             (std::vector<std::string>{"ShowInvestModal(4,0)", "ShowInvestModal(4,1)", "ShowInvestModal(11,2)"}));
 }
 

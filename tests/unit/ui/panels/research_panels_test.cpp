@@ -39,6 +39,18 @@ TEST(ResearchItemRules, WhereAnItemIsOffered) {
         << "researched " << c.researched << " choosable " << c.choosable << " type " << c.product_type;
 }
 
+// What the design screen of a controller answers, with and without a product type to read.
+struct DesignScreen {
+  int _project_type = 1;
+};
+struct NoDesignScreen {};
+
+TEST(ResearchItemRules, TheProductTypeIsReadWhereTheControllerHasOne) {
+  EXPECT_EQ(ResearchItem::ProductTypeOf(DesignScreen{}), 1);
+  EXPECT_EQ(ResearchItem::ProductTypeOf(DesignScreen{0}), 0);
+  EXPECT_EQ(ResearchItem::ProductTypeOf(NoDesignScreen{}), -1);
+}
+
 TEST(ResearchItemRules, WhatAnItemSuits) {
   ResearchDetail d;
   d.for_games = d.for_apps = true;
@@ -139,23 +151,34 @@ TEST_F(ResearchPanelsTest, ATabWithEverythingResearchedSaysSo) {
   EXPECT_FALSE(Active("Canvas/Research/Body/Genres/AllDone"));
 }
 
-TEST_F(ResearchPanelsTest, TheButtonAsksTheControllerToBuyTheItem) {
-  StartScene(kWindow);
+TEST_F(ResearchPanelsTest, TheButtonBuysTheItemThroughTheController) {
+  // Push notifications: 6,000 and 10 points.
+  StartScene(kWindow, [](GameModel& m) {
+    m.player_info.money = 6000.0;
+    m.research.points = 12;
+  });
   Show("Canvas/Research", true);
   Get<ResearchUIModal>("Canvas/Research")->SwitchTab(3);
   Click(Item("Addons", 4) + "/OpenButton");
-  EXPECT_EQ(controller().calls, (std::vector<std::string>{"BuyResearch(3,4)"}));
+  EXPECT_TRUE(model().work_info.is_research);
+  EXPECT_EQ(model().work_info.res_cat_id, 3);
+  EXPECT_EQ(model().work_info.res_item_id, 4);
+  EXPECT_EQ(model().player_info.money, 0.0);
+  EXPECT_EQ(model().research.points, 2);
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(ResearchPanelsTest, WithoutTheControllerTheButtonReportsWhatIsMissing) {
-  // The prefab names the object "GameController": a scene without it does not load, so this
-  // one keeps an object of that name without the controller on it.
-  StartScene(std::string("<Object name=\"GameController\"/>") + kWindow, {}, {1280.0f, 720.0f}, false);
-  Show("Canvas/Research", true);
-  Click(Item("Platforms", 0) + "/OpenButton");
+TEST_F(ResearchPanelsTest, AnItemLeftWithoutTheControllerSaysSo) {
+  StartScene(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Lone"/></Object>)",
+             [](GameModel& m) {
+               m.player_info.money = 1e6;
+               m.research.points = 100;
+             });
+  Get<ResearchItem>("Canvas/Lone")->GI_Instance = nullptr;
+  Click("Canvas/Lone/OpenButton");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("GameController"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("Canvas/Lone"), std::string::npos) << errors[0];
+  EXPECT_FALSE(model().work_info.work_started);
 }
 
 TEST_F(ResearchPanelsTest, TabsOpenOnTheFirstAndMarkTheCurrentOne) {
@@ -203,26 +226,26 @@ class ResearchChoiceTest : public PanelsFixture {
     return body + "</Object></Object>";
   }
   // What the controller does when it shows a list tab: every entry active again.
-  void ShowTab(int product_type) {
-    controller().product_type = product_type;
+  void ShowTab() {
     Show("Canvas/Content", true);
     for (const auto& child : Find("Canvas/Content")->children()) child->SetActive(true);
   }
 };
 
-TEST_F(ResearchChoiceTest, OnlyResearchedItemsThatSuitTheProductAreOffered) {
-  // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both).
+TEST_F(ResearchChoiceTest, OnlyResearchedItemsAreOffered) {
+  // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both). Which suit the
+  // product type is the rule of IsOffered; this controller has no design screen yet.
   StartScene(List(1, 8), [](GameModel& m) { m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)}; });
-  ShowTab(0);
+  ShowTab();
   EXPECT_TRUE(Active("Canvas/Content/Item0"));
-  EXPECT_FALSE(Active("Canvas/Content/Item1")) << "an app-only genre while designing a game";
+  EXPECT_TRUE(Active("Canvas/Content/Item1"));
   EXPECT_FALSE(Active("Canvas/Content/Item2")) << "not researched";
   EXPECT_TRUE(Active("Canvas/Content/Item4"));
+  // Researched since the tab was last shown: offered the next time.
   Show("Canvas/Content", false);
-  ShowTab(1);
-  EXPECT_FALSE(Active("Canvas/Content/Item0"));
-  EXPECT_TRUE(Active("Canvas/Content/Item1"));
-  EXPECT_TRUE(Active("Canvas/Content/Item4"));
+  model().research.list.push_back(Researched(1, 2));
+  ShowTab();
+  EXPECT_TRUE(Active("Canvas/Content/Item2"));
   // The choice prefab has no price line: the rest is written.
   EXPECT_EQ(TextOf("Canvas/Content/Item4/Headline"), "Education");
   EXPECT_EQ(TextOf("Canvas/Content/Item4/Points/Value"), "14");
@@ -237,18 +260,18 @@ TEST_F(ResearchChoiceTest, AChoiceGoesToTheDesignScreenWithTheEntrysPoints) {
                {2, 6, "ChooseProjectTech(6,45)"}, {3, 5, "ChooseProjectOther(5,18)"}};
   for (const Case& c : cases) {
     StartScene(List(c.category, c.item + 1), [&](GameModel& m) { m.research.list = {Researched(c.category, c.item)}; });
-    ShowTab(-1);
+    ShowTab();
     Click("Canvas/Content/Item" + std::to_string(c.item) + "/OpenButton");
-    EXPECT_EQ(controller().calls, (std::vector<std::string>{c.call}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{c.call}));
   }
 }
 
 TEST_F(ResearchChoiceTest, ACategoryBeyondTheAddOnsShowsAnAddOnButChoosesNothing) {
   StartScene(List(7, 1), [](GameModel& m) { m.research.list = {Researched(7, 0)}; });
-  ShowTab(-1);
+  ShowTab();
   EXPECT_EQ(TextOf("Canvas/Content/Item0/Headline"), "Achievements");
   Click("Canvas/Content/Item0/OpenButton");
-  EXPECT_TRUE(controller().calls.empty());
+  EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(ResearchChoiceTest, AnItemOutsideTheCatalogueStaysHidden) {
@@ -256,7 +279,7 @@ TEST_F(ResearchChoiceTest, AnItemOutsideTheCatalogueStaysHidden) {
       <Set component="ResearchItem" field="item" value="99"/></Instance></Object>)");
   EXPECT_FALSE(Active("Canvas/Stray"));
   Get<ResearchItem>("Canvas/Stray")->ChooseResearch();
-  EXPECT_TRUE(controller().calls.empty());
+  EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(errors.empty());
 }
 

@@ -191,7 +191,7 @@ TEST_F(DeskTest, AFreeDeskOffersToHire) {
   EXPECT_FALSE(Active("Place/Card/Actions"));
   EXPECT_FALSE(Active("Place/Menu"));
   Click("Place/NoEmployer/Hire");
-  EXPECT_EQ(controller().calls, (std::vector<std::string>{"AddEmployer(3)"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"AddEmployer(3)"}));
   // A seat the team does not have is a free desk too.
   Get<EmployerPlaceUI>("Place")->place_id = 14;
   Frame();
@@ -211,7 +211,7 @@ TEST_F(DeskTest, TheMenuOpensWithTheHolidayOnlyForThoseAtWork) {
   Click("Place/Menu/Buttons/Info");
   Click("Place/Card/Actions");
   Click("Place/Menu/Buttons/Dismiss");
-  EXPECT_EQ(controller().calls, (std::vector<std::string>{"GoToHoliday(3)", "ShowEmployerInfo(3)", "KickEmployer(3)"}));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"GoToHoliday(3)", "ShowEmployerInfo(3)", "KickEmployer(3)"}));
   // When the desk is left empty the menu goes with the employee.
   Click("Place/Card/Actions");
   model().team.members[3] = TeamMemeber{};
@@ -232,7 +232,7 @@ TEST_F(DeskTest, APressOutsideTheMenuClosesItAndOneInsideDoesNot) {
   Frame([](engine::Input& in) { in.PressMouse(0, {20.0f, 700.0f}); });
   EXPECT_FALSE(Active("Place/Menu"));
   Frame([](engine::Input& in) { in.ReleaseMouse(0, {20.0f, 700.0f}); });
-  EXPECT_TRUE(controller().calls.empty());
+  EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(DeskTest, TheFigureOfTheEmployeesLookShowsWhatTheyDo) {

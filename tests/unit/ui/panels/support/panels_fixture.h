@@ -31,28 +31,29 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_runtime.h"
 #include "frontend/ui_types.h"
-#include "scene/panels/controller_view.h"
+#include "scene/game_controller.h"
 #include "unit/game/support/recording_services.h"
 #include "unit/ui/frontend/support/recording_audio.h"
 
 namespace gigsmith::testing {
 
-class ControllerStandIn : public engine::Component, public ControllerView {
+// Sits on the game scene controller's object, before the controller, and records the
+// operations the panels call there by name: those of the controller's windows (the design
+// screen's choices, the investment confirmation, the employee windows).
+class PanelCallsStandIn : public engine::Component {
  public:
-  static constexpr const char* kTypeName = "GameController";
-  static void Reflect(engine::TypeBuilder<ControllerStandIn>& type) {
-    type.Op("BuyResearch", &ControllerStandIn::BuyResearch)
-        .Op("ChooseProjectPlatfom", &ControllerStandIn::ChooseProjectPlatfom)
-        .Op("ChooseProjectGenre", &ControllerStandIn::ChooseProjectGenre)
-        .Op("ChooseProjectTech", &ControllerStandIn::ChooseProjectTech)
-        .Op("ChooseProjectOther", &ControllerStandIn::ChooseProjectOther)
-        .Op("ShowInvestModal", &ControllerStandIn::ShowInvestModal)
-        .Op("AddEmployer", &ControllerStandIn::AddEmployer)
-        .Op("ShowEmployerInfo", &ControllerStandIn::ShowEmployerInfo)
-        .Op("GoToHoliday", &ControllerStandIn::GoToHoliday)
-        .Op("KickEmployer", &ControllerStandIn::KickEmployer);
+  static constexpr const char* kTypeName = "PanelCallsStandIn";
+  static void Reflect(engine::TypeBuilder<PanelCallsStandIn>& type) {
+    type.Op("ChooseProjectPlatfom", &PanelCallsStandIn::ChooseProjectPlatfom)
+        .Op("ChooseProjectGenre", &PanelCallsStandIn::ChooseProjectGenre)
+        .Op("ChooseProjectTech", &PanelCallsStandIn::ChooseProjectTech)
+        .Op("ChooseProjectOther", &PanelCallsStandIn::ChooseProjectOther)
+        .Op("ShowInvestModal", &PanelCallsStandIn::ShowInvestModal)
+        .Op("AddEmployer", &PanelCallsStandIn::AddEmployer)
+        .Op("ShowEmployerInfo", &PanelCallsStandIn::ShowEmployerInfo)
+        .Op("GoToHoliday", &PanelCallsStandIn::GoToHoliday)
+        .Op("KickEmployer", &PanelCallsStandIn::KickEmployer);
   }
-  void BuyResearch(int category, int item) { Record("BuyResearch", category, item); }
   void ChooseProjectPlatfom(int item, int points) { Record("ChooseProjectPlatfom", item, points); }
   void ChooseProjectGenre(int item, int points) { Record("ChooseProjectGenre", item, points); }
   void ChooseProjectTech(int item, int points) { Record("ChooseProjectTech", item, points); }
@@ -63,15 +64,12 @@ class ControllerStandIn : public engine::Component, public ControllerView {
   void GoToHoliday(int place) { calls.push_back("GoToHoliday(" + std::to_string(place) + ")"); }
   void KickEmployer(int place) { calls.push_back("KickEmployer(" + std::to_string(place) + ")"); }
 
-  const std::vector<engine::SpriteRef>& CompanyLogoSprites() const override { return logos; }
-  int DesignProductType() const override { return product_type; }
-
   std::vector<std::string> calls;
-  std::vector<engine::SpriteRef> logos;
-  int product_type = 0;
 
  private:
-  void Record(const char* op, int a, int b) { calls.push_back(std::string(op) + "(" + std::to_string(a) + "," + std::to_string(b) + ")"); }
+  void Record(const char* op, int a, int b) {
+    calls.push_back(std::string(op) + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
+  }
 };
 
 class PanelsFixture : public ::testing::Test {
@@ -106,8 +104,8 @@ class PanelsFixture : public ::testing::Test {
   }
 
   // Starts the manager, lets `prepare` set up its model, then opens `body` (the objects inside
-  // <Scene>) with an object "GameController" carrying the stand-in, unless `with_controller`
-  // is false.
+  // <Scene>) with an object "GameController" carrying the stand-in and the controller, unless
+  // `with_controller` is false (the body brings its own).
   GameManager& StartScene(const std::string& body, const std::function<void(GameModel&)>& prepare = {},
                           engine::Vec2 screen = {1280.0f, 720.0f}, bool with_controller = true) {
     StopGame();
@@ -116,9 +114,9 @@ class PanelsFixture : public ::testing::Test {
     engine::RegisterEngineTypes(engine_->types());
     RegisterGameTypes(engine_->types());
     RegisterUiTypes(engine_->types());
-    engine_->types().Add<ControllerStandIn>();
+    engine_->types().Add<PanelCallsStandIn>();
     ui_ = std::make_unique<engine::UiRuntime>(*engine_);
-    scene_xml_ = "<Scene>" + std::string(with_controller ? "<Object name=\"GameController\"><GameController/></Object>" : "") +
+    scene_xml_ = "<Scene>" + std::string(with_controller ? "<Object name=\"GameController\"><PanelCallsStandIn/><GameController/></Object>" : "") +
                  body + "</Scene>";
     engine_->scenes().SetSceneFactory([this](const std::string& name, std::string& error) -> std::unique_ptr<engine::Scene> {
       if (name != kSceneName) return std::make_unique<engine::Scene>(name);
@@ -203,7 +201,9 @@ class PanelsFixture : public ::testing::Test {
     engine::Image* image = Get<engine::Image>(path);
     return image != nullptr ? image->sprite.path : "<no image>";
   }
-  ControllerStandIn& controller() { return *Get<ControllerStandIn>("GameController"); }
+  // The calls by name that reached the controller's object.
+  std::vector<std::string>& calls() { return Get<PanelCallsStandIn>("GameController")->calls; }
+  GameController& controller() { return *Get<GameController>("GameController"); }
   GameModel& model() { return manager().game_data; }
   GameManager& manager() { return *GameManager::Instance(); }
   LocalizationManager& locale() { return *LocalizationManager::Instance(); }
