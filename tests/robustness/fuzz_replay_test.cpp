@@ -19,6 +19,8 @@ struct Target {
   const char* name;
   int (*run)(const std::uint8_t*, std::size_t);
   std::vector<const char*> shipped;  // folders of real files, relative to the sources
+
+  friend void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 };
 
 const std::vector<Target>& Targets() {
