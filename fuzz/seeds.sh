@@ -24,6 +24,12 @@ copy_into() {  # copy_into TARGET FILES...
 
 # Saves: the writer's own output for a new and a late game...
 "$build/fuzz/fuzz_seed_saves" "$out"
+# A start on those files, on a broken file with a good backup, and on files of the wrong kind.
+mkdir -p "$out/game_start"
+cp "$out/game_data/late-game.wxd" "$out/game_start/late-game.txt"
+{ cat "$out/game_data/new-game.wxd"; printf '\n#settings\n'; cat "$out/settings/russian-low.wxd"; } > "$out/game_start/new-game-russian.txt"
+{ printf 'eyJpc19w'; printf '\n#backup\n'; cat "$out/game_data/late-game.wxd"; } > "$out/game_start/cut-short-with-backup.txt"
+{ cat "$out/settings/first-start.wxd"; printf '\n#settings\n'; cat "$out/game_data/new-game.wxd"; } > "$out/game_start/files-swapped.txt"
 # ...and the files a short headless game leaves in its data folder.
 game="$build/app/gigsmith"
 if [ -x "$game" ]; then
@@ -33,6 +39,9 @@ if [ -x "$game" ]; then
   "$game" --script "$script" --data-dir "$data" --seed 7 > /dev/null 2>&1 || true
   copy_into game_data "$data"/game_datas.wxd "$data"/game_datas.wxd.bak
   copy_into settings "$data"/game_settings.wxd
+  if [ -f "$data/game_datas.wxd" ] && [ -f "$data/game_settings.wxd" ]; then
+    { cat "$data/game_datas.wxd"; printf '\n#settings\n'; cat "$data/game_settings.wxd"; } > "$out/game_start/headless-game.txt"
+  fi
   rm -rf "$data" "$script"
 fi
 

@@ -26,5 +26,6 @@ int FuzzSceneFile(const std::uint8_t* data, std::size_t size);
 int FuzzScenarioScript(const std::uint8_t* data, std::size_t size);
 int FuzzLanguageDocument(const std::uint8_t* data, std::size_t size);
 int FuzzCatalogue(const std::uint8_t* data, std::size_t size);
+int FuzzGameStart(const std::uint8_t* data, std::size_t size);
 
 }  // namespace gigsmith::fuzz

@@ -31,6 +31,7 @@ const std::vector<Target>& Targets() {
       {"scenario", &FuzzScenarioScript, {"tests/scenarios"}},
       {"language", &FuzzLanguageDocument, {"assets/lang"}},
       {"catalogue", &FuzzCatalogue, {"assets/catalogue"}},
+      {"game_start", &FuzzGameStart, {}},
   };
   return targets;
 }
