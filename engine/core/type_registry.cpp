@@ -1,5 +1,7 @@
 #include "engine/core/type_registry.h"
 
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -12,8 +14,16 @@ void BoundCall::Invoke() const {
     Log::Error("Call of " + operation->name + " on " + target->gameObject()->Path() + " failed: " + error);
 }
 
-void LoadContext::AddReference(std::string path, int line, Fixup fixup) {
-  references_.push_back({std::move(path), line, std::move(fixup), anchor_, file_});
+void LoadContext::AddReference(std::string path, int line, const void* slot, Fixup fixup) {
+  references_.push_back({std::move(path), line, slot, std::move(fixup), anchor_, file_});
+}
+
+void LoadContext::Forget(const void* begin, const void* end) {
+  const auto inside = [begin, end](const void* p) {
+    return std::less_equal<const void*>()(begin, p) && std::less<const void*>()(p, end);
+  };
+  std::erase_if(references_, [&](const Reference& r) { return inside(r.slot); });
+  std::erase_if(bindings_, [&](const PendingBinding& b) { return inside(b.into); });
 }
 
 void LoadContext::AddBinding(FieldSource::Binding binding, EventBinding* into) {

@@ -71,7 +71,11 @@ class LoadContext {
   void set_anchor(GameObject* anchor) { anchor_ = anchor; }
   GameObject* anchor() const { return anchor_; }
 
-  void AddReference(std::string path, int line, Fixup fixup);
+  // `slot` is the member the fixup fills; a later value for the same member forgets it.
+  void AddReference(std::string path, int line, const void* slot, Fixup fixup);
+  // Forgets the pending references and bindings that would fill memory in [begin, end):
+  // a prefab's value overridden by its instance, or a list about to be replaced.
+  void Forget(const void* begin, const void* end);
   void AddBinding(FieldSource::Binding binding, EventBinding* into);
   void AddError(int line, const std::string& message);
   void AddErrorIn(const std::string& file, int line, const std::string& message);
@@ -87,6 +91,7 @@ class LoadContext {
   struct Reference {
     std::string path;
     int line;
+    const void* slot;
     Fixup fixup;
     GameObject* anchor;
     std::string file;
@@ -234,9 +239,10 @@ struct FieldTraits<GameObject*> {
       error = "expected an object path, found a list";
       return false;
     }
+    ctx.Forget(&out, &out + 1);
     out = nullptr;
     if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, [&out](GameObject* target, std::string&) {
+    ctx.AddReference(s.text, s.line, &out, [&out](GameObject* target, std::string&) {
       out = target;
       return true;
     });
@@ -253,9 +259,10 @@ struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       error = "expected an object path, found a list";
       return false;
     }
+    ctx.Forget(&out, &out + 1);
     out = nullptr;
     if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, [&out](GameObject* target, std::string& err) {
+    ctx.AddReference(s.text, s.line, &out, [&out](GameObject* target, std::string& err) {
       out = target->GetComponent<T>();
       if (out == nullptr) err = "the object has no component of the expected type";
       return out != nullptr;
@@ -272,6 +279,7 @@ struct FieldTraits<std::vector<T>> {
   static bool Assign(std::vector<T>& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
     std::vector<std::string> items = s.items;
     if (!s.is_list) items = SplitList(s.text);
+    if (!out.empty()) ctx.Forget(out.data(), out.data() + out.size());
     out.clear();
     out.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -304,6 +312,7 @@ template <>
 struct FieldTraits<EventBinding> {
   static constexpr const char* kName = "event";
   static bool Assign(EventBinding& out, const FieldSource& s, LoadContext& ctx, std::string&) {
+    ctx.Forget(&out, &out + 1);
     out.calls.clear();
     for (const auto& b : s.bindings) ctx.AddBinding(b, &out);
     return true;

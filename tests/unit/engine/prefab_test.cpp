@@ -48,6 +48,12 @@ const std::map<std::string, std::string> kPrefabs = {
     <Instance prefab="Offer" name="Right"/>
   </Object>
 </Prefab>)"},
+    {"Roster", R"(<Prefab>
+  <Object name="Roster">
+    <Offer title="@/A"><onBuy target="@/A" op="Label.Clear"/></Offer>
+    <Object name="A"><Label buddy="@/B"/><Object name="B"/></Object>
+  </Object>
+</Prefab>)"},
     {"Broken", "<Prefab>\n<Object name=\"B\">\n<Label colour=\"red\"/>\n</Object>\n</Prefab>"},
     {"Loop", "<Prefab><Object name=\"L\"><Instance prefab=\"Loop\" name=\"Again\"/></Object></Prefab>"},
 };
@@ -118,6 +124,26 @@ TEST_F(PrefabTest, AnEnclosingInstanceOverridesInsideNestedOnes) {
   EXPECT_EQ(scene->Find("Shelf/Right")->GetComponent<Offer>()->price, 100.0);
   EXPECT_EQ(scene->Find("Shelf/Right/Title")->GetComponent<Label>()->size, 30);
   EXPECT_EQ(scene->Find("Shelf/Left/Title")->GetComponent<Label>()->size, 10);
+}
+
+TEST_F(PrefabTest, AnOverrideReplacesThePrefabsReferenceEvenWithNothing) {
+  auto scene = Load(R"(<Scene>
+  <Object name="Other"><Label/></Object>
+  <Instance prefab="Roster" name="Cleared">
+    <Set component="Offer" field="title" value=""/>
+    <Set path="A" component="Label" field="buddy" value=""/>
+  </Instance>
+  <Instance prefab="Roster" name="Moved">
+    <Set component="Offer" field="title" value="Other"/>
+    <Set path="A" component="Label" field="buddy" value="Other"/>
+  </Instance>
+</Scene>)");
+  ASSERT_TRUE(scene) << errors[0];
+  EXPECT_EQ(scene->Find("Cleared")->GetComponent<Offer>()->title, nullptr);
+  EXPECT_EQ(scene->Find("Cleared/A")->GetComponent<Label>()->buddy, nullptr);
+  EXPECT_EQ(scene->Find("Moved")->GetComponent<Offer>()->title, scene->Find("Other")->GetComponent<Label>());
+  EXPECT_EQ(scene->Find("Moved/A")->GetComponent<Label>()->buddy, scene->Find("Other"));
+  EXPECT_EQ(scene->Find("Moved")->GetComponent<Offer>()->on_buy.calls.size(), 1u) << "untouched fields keep theirs";
 }
 
 TEST_F(PrefabTest, MistakesNameTheFileTheyAreIn) {
