@@ -159,9 +159,9 @@ def monitor(root, i):
         d.add(keyboard(8, 104, base_y - 12, STEEL_L, STEEL))
     else:
         # flat screens: (w, h, bezel colour, curved, stand style)
-        spec = {2: (124, 98, INK, False), 3: (150, 92, INK, False), 4: (170, 102, INK, False),
+        sizes = {2: (124, 98, INK, False), 3: (150, 92, INK, False), 4: (170, 102, INK, False),
                 5: (196, 90, INK, True), 6: (104, 74, INK, False), 7: (206, 114, INK, True)}[i]
-        sw_, sh_, bez, curved = spec
+        sw_, sh_, bez, curved = sizes
         glow = {4: TEAL_L, 5: LILAC_L, 6: GLOW, 7: PINK}.get(i)
         if i == 7:
             d.add(ellipse(SCX, SCY, 150, 90, fill=d.radial(SCX, SCY, 150, [(0, LILAC, 0.45), (0.6, PINK, 0.18),
