@@ -7,5 +7,5 @@ bash tools/bootstrap.sh
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build_dir" --parallel "${GIGSMITH_JOBS:-2}"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "${GIGSMITH_JOBS:-2}"
+cmake --build "$build_dir" --parallel "${GIGSMITH_JOBS:-$(nproc)}"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "${GIGSMITH_JOBS:-$(nproc)}"
