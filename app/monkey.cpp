@@ -100,7 +100,9 @@ bool MonkeyPlayer::ClickSomething() {
   });
   if (buttons.empty()) return false;
   const auto& [object, clickable] = buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
-  Remember("click " + object->Path());
+  const std::string path = object->Path();
+  Remember("click " + path);
+  pressed_.insert(path);
   clickable->Click();
   ++counts_.clicks;
   return true;
@@ -210,7 +212,8 @@ int MonkeyPlayer::Play(double game_seconds) {
   out_ << "monkey: " << std::fixed << std::setprecision(0) << played_ << " s of game time (" << played_ / kDaySeconds
        << " game days; the model's day " << days << ") in " << counts_.frames << " frames, seed " << seed_ << ": " << counts_.clicks << " clicks, "
        << counts_.taps << " taps, " << counts_.drags << " drags, " << counts_.wheels << " wheels, " << counts_.texts
-       << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n  frames by scene:";
+       << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n  " << pressed_.size()
+       << " different buttons pressed; frames by scene:";
   for (const auto& [scene, frames] : scene_frames_) out_ << ' ' << scene << ' ' << frames;
   out_ << '\n';
   return 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class MonkeyPlayer {
   engine::Vec2 release_at_{};
   std::deque<std::string> recent_;  // the last actions, for the report
   std::map<std::string, long> scene_frames_;  // frames played in each scene
+  std::set<std::string> pressed_;             // every button pressed at least once
 };
 
 }  // namespace gigsmith
