@@ -3,9 +3,9 @@
 //   perf_probe render SCENE SECONDS      frames per second of SCENE at 1280x720 drawn with the
 //                                        software renderer (update, layout and drawing of each
 //                                        frame), with the quads a frame holds and their area
-//   perf_probe headless SCENE SECONDS    game seconds per wall second of the headless game in
-//                                        SCENE at the default step; "empty" is a scene holding
-//                                        nothing (the engine's own floor)
+//   perf_probe headless SCENE SECONDS [STEP]  game seconds per wall second of the headless game
+//                                        in SCENE at the default step (or STEP seconds a frame);
+//                                        "empty" is a scene holding nothing (the engine's floor)
 //   perf_probe memory SCENE SECONDS      resident memory after playing SCENE, drawing each frame
 #include <unistd.h>
 
@@ -34,8 +34,9 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 // arrive there (the manager made, the menu passed).
 class Game {
  public:
-  explicit Game(const std::string& scene) {
+  explicit Game(const std::string& scene, float step = 1.0f / 60.0f) {
     options_.headless = true;
+    options_.dt = step;
     options_.data_dir = (std::filesystem::temp_directory_path() / ("gigsmith-perf-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(options_.data_dir);
     gigsmith::ConfigurePlatform(options_, nullptr);
@@ -94,11 +95,13 @@ int Render(const std::string& scene, double seconds, bool report_memory) {
   game.app().engine().set_screen_size({1280.0f, 720.0f});
   engine::DrawList list;
   long frames = 0;
+  double redrawn = 0.0;  // the renderer draws again only what changed since the last frame
   const auto start = Clock::now();
   while (SecondsSince(start) < seconds) {
     game.app().Step();
     engine::UiRuntime::Current()->BuildFrame(list, &offscreen.shaper());
     offscreen.Draw(list);
+    redrawn += offscreen.frame().stats().last_redrawn_share;
     ++frames;
   }
   const double elapsed = SecondsSince(start);
@@ -118,12 +121,13 @@ int Render(const std::string& scene, double seconds, bool report_memory) {
       area += static_cast<double>(text->glyphs.size()) * text->pixel_size * text->pixel_size * 0.5;
     }
   }
-  std::printf("frames_per_second %.1f\nquads %ld\narea %.0f\n", frames / elapsed, quads, area);
+  std::printf("frames_per_second %.1f\nquads %ld\narea %.0f\nredrawn_percent %.1f\n", frames / elapsed, quads, area,
+              100.0 * redrawn / std::max(1L, frames));
   return 0;
 }
 
-int Headless(const std::string& scene, double seconds) {
-  Game game(scene);
+int Headless(const std::string& scene, double seconds, float step) {
+  Game game(scene, step);
   if (!game.ok()) return std::fprintf(stderr, "perf_probe: scene %s did not open\n", scene.c_str()), 1;
   long frames = 0;
   const auto start = Clock::now();
@@ -140,13 +144,13 @@ int Headless(const std::string& scene, double seconds) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc == 4) {
+  if (argc == 4 || (argc == 5 && mode == "headless")) {
     const std::string scene = argv[2];
     const double seconds = std::atof(argv[3]);
     if (mode == "render") return Render(scene, seconds, false);
     if (mode == "memory") return Render(scene, seconds, true);
-    if (mode == "headless") return Headless(scene, seconds);
+    if (mode == "headless") return Headless(scene, seconds, argc == 5 ? std::strtof(argv[4], nullptr) : 1.0f / 60.0f);
   }
-  std::fprintf(stderr, "usage: perf_probe render|headless|memory SCENE SECONDS\n");
+  std::fprintf(stderr, "usage: perf_probe render|memory SCENE SECONDS | perf_probe headless SCENE SECONDS [STEP]\n");
   return 2;
 }

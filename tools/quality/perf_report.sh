@@ -87,10 +87,12 @@ office=$("$probe" render GameScene 5)
 office_fps=$(echo "$office" | value frames_per_second)
 office_quads=$(echo "$office" | value quads)
 office_area=$(echo "$office" | value area)
+office_redrawn=$(echo "$office" | value redrawn_percent)
 menu=$("$probe" render Menu 5)
 menu_fps=$(echo "$menu" | value frames_per_second)
 menu_quads=$(echo "$menu" | value quads)
 menu_area=$(echo "$menu" | value area)
+menu_redrawn=$(echo "$menu" | value redrawn_percent)
 bare_office_fps=$("$bare" quads "$office_quads" "$office_area" 5 | value frames_per_second)
 bare_menu_fps=$("$bare" quads "$menu_quads" "$menu_area" 5 | value frames_per_second)
 
@@ -103,6 +105,8 @@ dom_us=$(echo "$bench" | awk -F, '/DomBaselineSerialiseAndEncode_median/ { print
 echo "perf: headless speed"
 headless=$("$probe" headless GameScene 5 | value game_seconds_per_second)
 headless_empty=$("$probe" headless empty 5 | value game_seconds_per_second)
+headless_1s=$("$probe" headless GameScene 5 1 | value game_seconds_per_second)
+headless_empty_1s=$("$probe" headless empty 5 1 | value game_seconds_per_second)
 
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 verdict() { awk -v v="$1" -v aim="$2" -v dir="$3" 'BEGIN { ok = (dir == "<") ? v < aim : v >= aim; print ok ? "yes" : "**no**" }'; }
@@ -128,10 +132,11 @@ driver. The baseline program is \`bench/perf/bare_sdl\`: SDL2 alone, none of the
 | resident memory in play (game scene, every frame drawn) | $(mb "$play_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$play_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$play_rss")" 60 "<") |
 | resident memory, menu in a window | $(mb "$game_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$game_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$game_rss")" 60 "<") |
 | idle CPU, menu at the frame cap (10 s) | $game_cpu % of a core | $bare_cpu % (bare window waiting at 60 Hz) | - | under 1 % of a core | $(verdict "$game_cpu" 1 "<") |
-| software-rendered frames per second, office at 1280x720 | $office_fps fps ($office_quads quads) | $bare_office_fps fps (same quads and area) | $(ratio "$office_fps" "$bare_office_fps") | - | - |
-| software-rendered frames per second, menu at 1280x720 | $menu_fps fps ($menu_quads quads) | $bare_menu_fps fps (same quads and area) | $(ratio "$menu_fps" "$bare_menu_fps") | - | - |
+| software-rendered frames per second, office at 1280x720 | $office_fps fps ($office_quads quads, $office_redrawn % of the screen redrawn a frame) | $bare_office_fps fps (same quads and area) | $(ratio "$office_fps" "$bare_office_fps") | - | - |
+| software-rendered frames per second, menu at 1280x720 | $menu_fps fps ($menu_quads quads, $menu_redrawn % of the screen redrawn a frame) | $bare_menu_fps fps (same quads and area) | $(ratio "$menu_fps" "$bare_menu_fps") | - | - |
 | save serialisation and Base64 of a late game (median) | $save_us µs | $dom_us µs (nlohmann::json DOM dump) | $(ratio "$save_us" "$dom_us") | faster than the DOM | $(verdict "$(ratio "$save_us" "$dom_us")" 1 "<") |
-| headless game seconds per wall second (step 1/60 s) | $headless | $headless_empty (an empty scene) | $(ratio "$headless" "$headless_empty") | 1000 or more | $(verdict "$headless" 1000 ">=") |
+| headless game seconds per wall second, office, step 1/60 s | $headless | $headless_empty (an empty scene) | $(ratio "$headless" "$headless_empty") | 1000 or more | $(verdict "$headless" 1000 ">=") |
+| headless game seconds per wall second, office, step 1 s | $headless_1s | $headless_empty_1s (an empty scene) | $(ratio "$headless_1s" "$headless_empty_1s") | 1000 or more | $(verdict "$headless_1s" 1000 ">=") |
 EOF2
   echo
   if [ -n "$pending_office" ]; then
@@ -152,10 +157,13 @@ How each figure is taken:
   with the window showing the menu untouched; the game skips drawing an unchanged frame.
 - Software rendering: `perf_probe render SCENE 5` runs the game's update, layout and drawing
   for each frame as fast as they go; the quads are the sprites and the glyphs of one frame,
-  their area the pixels they cover on the screen. `bare_sdl quads N AREA 5` draws as many blended textured
-  quads of equal size, covering the same area, with the same renderer.
+  their area the pixels they cover on the screen. The game's renderer draws again only the
+  parts of the screen that changed since the last frame (the share is in the table); the
+  baseline `bare_sdl quads N AREA 5` draws as many blended textured quads of equal size,
+  covering the same area, every frame, with the same renderer.
 - Save serialisation: `bench_state_bench`, the medians of nine repetitions.
-- Headless speed: `perf_probe headless SCENE 5`, frames of the default step as fast as they go.
+- Headless speed: `perf_probe headless SCENE 5 [STEP]`, frames of the default step (the one
+  the runner uses unless given `--dt`) or of one second, as fast as they go.
 EOF2
 } > "$report"
 echo "perf: report written to $report"
