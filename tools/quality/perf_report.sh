@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The performance report: builds the game in Release, measures each figure together with its
-# baseline in the same run, and writes docs/performance.md.
+# baseline in the same run, and writes them into docs/performance.md (between its figure
+# markers; the notes around them are kept).
 #   bash tools/quality/perf_report.sh [-b BUILD_DIR] [-o REPORT]
 # Windowed figures run on the display in $DISPLAY, or on a private Xvfb when there is none;
 # rendering is SDL's software renderer (SDL_RENDER_DRIVER=software) at 1280x720, sound the
@@ -42,7 +43,7 @@ export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 value() { awk -v key="$1" '$1 == key { print $2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3g", a / b; else print "-" }'; }
 
 # Milliseconds from starting a program to its line "First frame presented".
 first_frame_ms() {
@@ -116,10 +117,9 @@ if [ "${office_quads:-0}" -lt 20 ]; then
 fi
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
+figures="$work/figures.md"
 {
   cat << EOF2
-# Performance
-
 Produced by \`bash tools/quality/perf_report.sh\` on $(date -u +%Y-%m-%d) from commit
 $(git -C "$root" rev-parse --short HEAD) (Release build, $cpu, $(nproc) cores shared with other work).
 Each figure is measured together with its baseline in the same run. Windowed figures use SDL's
@@ -165,6 +165,18 @@ How each figure is taken:
 - Headless speed: `perf_probe headless SCENE 5 [STEP]`, frames of the default step (the one
   the runner uses unless given `--dt`) or of one second, as fast as they go.
 EOF2
-} > "$report"
+} > "$figures"
+
+begin='<!-- figures: written by tools/quality/perf_report.sh -->'
+end='<!-- end of figures -->'
+if [ -f "$report" ] && grep -qF "$begin" "$report" && grep -qF "$end" "$report"; then
+  awk -v begin="$begin" -v end="$end" -v figures="$figures" '
+    $0 == begin { print; while ((getline line < figures) > 0) print line; skipping = 1; next }
+    $0 == end { skipping = 0 }
+    !skipping { print }' "$report" > "$work/report.md"
+else
+  { echo "# Performance"; echo; echo "$begin"; cat "$figures"; echo "$end"; } > "$work/report.md"
+fi
+cp "$work/report.md" "$report"
 echo "perf: report written to $report"
-cat "$report"
+cat "$figures"
