@@ -202,14 +202,36 @@ def outlet(room, wx, wy):
 
 
 def rug(room, wx0, wx1, y0, y1, base, stripe, fringe=PAPER):
+    """A rug lying on the floor, seen from the front: its far edge narrower than the near one,
+    tassels at both short ends and a border with a row of diamonds, so it reads as cloth on the
+    floor and never as a bar of the interface."""
     d = room.d
     x0, x1 = room.X(wx0), room.X(wx1)
-    for xx in range(int(x0) + 10, int(x1) - 6, 16):
-        d.add(line(xx, y0 - 8, xx, y1 + 8, stroke=fringe, sw=4))
-    d.add(rect(x0, y0, x1 - x0, y1 - y0, 12, fill=base))
-    for k in (0.3, 0.5, 0.7):
-        d.add(rect(x0 + 14, y0 + (y1 - y0) * k - 4, x1 - x0 - 28, 8, 4, fill=stripe))
-    d.add(rect(x0, y0, x1 - x0, y1 - y0, 12, stroke=INK, sw=4))
+    inset = (y1 - y0) * 0.9
+    far_l, far_r = x0 + inset, x1 - inset
+    outline = [(far_l, y0), (far_r, y0), (x1, y1), (x0, y1)]
+    for k in range(5):
+        t = (k + 0.5) / 5
+        yy = y0 + (y1 - y0) * t
+        for left in (True, False):
+            edge = far_l + (x0 - far_l) * t if left else far_r + (x1 - far_r) * t
+            dx = -14 if left else 14
+            d.add(line(edge, yy, edge + dx, yy + 2, stroke=fringe, sw=4))
+    d.add(poly(outline, fill=base))
+    m = (y1 - y0) * 0.2
+    def at(t, u):
+        # a point of the rug: t across from the left end, u down from the far edge
+        left = far_l + (x0 - far_l) * u
+        right = far_r + (x1 - far_r) * u
+        return (left + (right - left) * t, y0 + (y1 - y0) * u)
+    tm = m / (x1 - x0) * 2.2
+    d.add(poly([at(tm, 0.2), at(1 - tm, 0.2), at(1 - tm * 0.8, 0.8), at(tm * 0.8, 0.8)], stroke=stripe, sw=5))
+    count = max(3, int((x1 - x0) / 110))
+    for i in range(count):
+        cx, cy = at((i + 0.5) / count, 0.5)
+        r = (y1 - y0) * 0.16
+        d.add(poly([(cx - r * 2.2, cy), (cx, cy - r), (cx + r * 2.2, cy), (cx, cy + r)], fill=stripe))
+    d.add(poly(outline, stroke=INK, sw=4))
 
 
 def home(root):
