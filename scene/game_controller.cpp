@@ -186,7 +186,11 @@ engine::Routine GameController::NLVD() {
   co_await engine::WaitForSeconds(2.0f);
   SetShown(NewLevelPanel, false);
   switch (Model().player_info.level) {
-    case 2: ShowAndRestart(At(NewLabels, 1)); break;
+    case 2:
+      // The contracts' badge: the tutorial reaches level 2 on its way to the first contract
+      // and keeps that badge hidden while it runs, as it does for fresh offers.
+      if (!Model().player_info.tutorial_launched) ShowAndRestart(At(NewLabels, 1));
+      break;
     case 4: ShowAndRestart(At(NewLabels, 0)); break;
     case 8:
       ShowAndRestart(At(NewLabels, 2));

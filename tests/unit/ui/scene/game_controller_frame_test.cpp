@@ -6,6 +6,7 @@
 
 #include "engine/ui/audio_source.h"
 #include "unit/ui/scene/support/scene_fixture.h"
+#include "widgets/action_panel_controller.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -230,6 +231,53 @@ TEST_F(FrameTest, LevelUpShowsTheNoticeForTwoSecondsThenTheLevelsBadges) {
     EXPECT_FALSE(Shown("LevelUp"));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown("Badges/Badge" + std::to_string(i)), c.badges.count(i) == 1) << c.level;
   }
+}
+
+TEST_F(FrameTest, TheLevelTwoBadgeOnTheContractsWaitsForTheTutorialsEnd) {
+  // The tutorial's computer reward reaches level 2 on the way to the first contract.
+  for (const bool tutorial : {true, false}) {
+    Open(GameSceneXml(), [tutorial](GameManager& m) {
+      m.game_data.player_info.tutorial_launched = tutorial;
+      m.game_data.player_info.tutorial_step = tutorial ? 6 : 18;
+    });
+    model().player_info.level = 2;
+    manager().OnLevelChanged.Raise();
+    Advance(2.1f);
+    EXPECT_EQ(Shown("Canvas/Hud/Menu/Row/Contracts/New"), !tutorial) << (tutorial ? "in" : "after") << " the tutorial";
+  }
+}
+
+TEST_F(FrameTest, EscapeClosesARoomObjectsActionPanel) {
+  for (const char* object : {"Computer", "Fridge", "Sofa"}) {
+    SCOPED_TRACE(object);
+    Open(GameSceneXml());
+    const std::string room = std::string("World/Room/") + object;
+    Get<ActionPanelController>(room)->ShowActionPanel();
+    Frame();
+    ASSERT_TRUE(Shown(room + "/ActionUI"));
+    PressKey(engine::Key::Escape);
+    EXPECT_FALSE(Shown(room + "/ActionUI"));
+  }
+}
+
+TEST_F(FrameTest, EscapeNeverHidesATutorialPage) {
+  // Page 6 (the payday, step 9) over a skip panel left open while the first contract ran.
+  Open(GameSceneXml(), [](GameManager& m) {
+    m.game_data.player_info.tutorial_launched = true;
+    m.game_data.player_info.tutorial_step = 9;
+  });
+  model().work_info.work_started = true;
+  model().work_info.is_contract = true;
+  controller().SkipContract();
+  model().work_info.work_started = false;
+  Frame();
+  ASSERT_TRUE(Shown("Canvas/Tutorial/Page6"));
+  ASSERT_TRUE(Shown("Canvas/SkipContractUI"));
+  PressKey(engine::Key::Escape);
+  EXPECT_FALSE(Shown("Canvas/SkipContractUI")) << "the window under the page closes";
+  PressKey(engine::Key::Escape);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Page6"));
+  EXPECT_EQ(model().player_info.tutorial_step, 9);
 }
 
 TEST_F(FrameTest, EscapeClosesTheWindowOpenedLast) {
