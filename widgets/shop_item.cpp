@@ -42,7 +42,9 @@ bool ShopItem::ClickAndCheckMoney(double price) {
 
 void ShopItem::ConfirmPurchase() {
   widgets::Play(BuyAudio);
-  StartRoutine(_completePurchase());
+  // The purchase itself may have closed the shop (the tutorial's computer is complete): then
+  // there is nothing to confirm in.
+  if (gameObject()->activeInHierarchy()) StartRoutine(_completePurchase());
 }
 
 engine::Routine ShopItem::_completePurchase() {

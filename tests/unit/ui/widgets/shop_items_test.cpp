@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "frontend/tutorial_manager.h"
 #include "unit/ui/widgets/support/widgets_fixture.h"
 #include "widgets/fridge_item.h"
 #include "widgets/pc_item.h"
@@ -143,6 +144,27 @@ TEST_F(ShopTest, AStoreClosedDuringTheConfirmationOpensWithoutIt) {
   Frame();
   OpenStore();
   EXPECT_FALSE(Active("Canvas/Store/Done"));
+}
+
+TEST_F(ShopTest, TheMonitorThatCompletesTheTutorialsComputerClosesTheStoreQuietly) {
+  std::vector<std::string> warnings;
+  auto listening = engine::Log::Subscribe([&warnings](const std::string& text, const std::string&, engine::LogType type) {
+    if (type == engine::LogType::Warning) warnings.push_back(text);
+  });
+  model().player_info.tutorial_launched = true;
+  model().player_info.tutorial_step = 4;
+  model().room_state.pc_box = 0;
+  auto& tutorial = *Get<TutorialManager>("Tutorial");
+  tutorial.PC_UI = Find("Canvas/Store");
+  tutorial.GetTutorialState();
+  OpenStore();
+  Get<PCUIModal>("Canvas/Store")->SwitchTab(1);
+  Get<PCItem>(Monitor(0, ""))->PurchaseItem();
+  EXPECT_EQ(model().player_info.tutorial_step, 5);
+  EXPECT_FALSE(Active("Canvas/Store"));
+  EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : warnings.front());
+  OpenStore();
+  EXPECT_FALSE(Active("Canvas/Store/Done")) << "nothing left over for the next visit";
 }
 
 TEST_F(ShopTest, FoodFeedsCheersAndLocksByLevel) {
