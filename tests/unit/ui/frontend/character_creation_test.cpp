@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "frontend/menu_logic.h"
-#include "unit/ui/frontend/support/frontend_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -37,7 +37,7 @@ const char* kCreationScene = R"(
 </Scene>
 )";
 
-class CreationTest : public FrontendFixture {
+class CreationTest : public UiFixture {
  protected:
   void SetUp() override {
     StartGame(kCreationScene);

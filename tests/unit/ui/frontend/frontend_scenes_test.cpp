@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "frontend/localization_ui_text.h"
 #include "frontend/menu_logic.h"
-#include "unit/ui/frontend/support/frontend_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -26,7 +26,7 @@ const Shape kShapes[] = {{"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}
 const char* kWindows[] = {"Canvas/Welcome", "Canvas/Privacy", "Canvas/Settings", "Canvas/About",
                           "Canvas/Creation", "Canvas/Creation/Class", "Canvas/Creation/Name", "Canvas/Loading"};
 
-class FrontendScenesTest : public FrontendFixture {
+class FrontendScenesTest : public UiFixture {
  protected:
   void CheckVisibleLabels(const std::string& where) {
     std::vector<LocalizationUIText*> labels;

@@ -7,7 +7,7 @@
 #include "engine/core/file_util.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/text.h"
-#include "unit/ui/frontend/support/frontend_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -55,11 +55,10 @@ const char* kMenuScene = R"(
 </Scene>
 )";
 
-class MenuTest : public FrontendFixture {
+class MenuTest : public UiFixture {
  protected:
-  GameManager& Start() { return StartGame(kMenuScene); }
+  void Start() { StartGame(kMenuScene); }
   MenuLogic& menu() { return *Get<MenuLogic>("Canvas"); }
-  std::string TextOf(const std::string& path) { return Get<engine::Text>(path)->text; }
 
   void WriteSettings(const SettingsModel& settings) {
     std::string error;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/audio_source.h"
 #include "frontend/tutorial_page.h"
-#include "unit/ui/frontend/support/frontend_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -20,7 +20,7 @@ const char* kOfficeScene = R"(
 </Scene>
 )";
 
-class TutorialTest : public FrontendFixture {
+class TutorialTest : public UiFixture {
  protected:
   // Opens the office with the tutorial at `step` (saved first, so the scene's start reads it).
   void OpenAt(int step, const std::function<void(GameModel&)>& prepare = {}) {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "scene/panels/invest_profile_item.h"
-#include "unit/ui/panels/support/panels_fixture.h"
+#include "unit/ui/support/panels_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -34,7 +34,7 @@ class InvestListTest : public PanelsFixture {
 };
 
 TEST_F(InvestListTest, TwentyCompaniesInTheirOrder) {
-  StartScene(kList);
+  StartPanels(kList);
   Show("Canvas/Invest", true);
   ASSERT_EQ(Find("Canvas/Invest/View/Grid")->children().size(), 20u);
   for (int i = 0; i < 20; ++i) {
@@ -45,7 +45,7 @@ TEST_F(InvestListTest, TwentyCompaniesInTheirOrder) {
 }
 
 TEST_F(InvestListTest, ACompanysFigures) {
-  StartScene(kList, [](GameModel& m) { m.companies.list[0].my_percentage = 0.001f; });
+  StartPanels(kList, [](GameModel& m) { m.companies.list[0].my_percentage = 0.001f; });
   Show("Canvas/Invest", true);
   const CompanyInfo& c = model().companies.list[0];
   EXPECT_EQ(TextOf(Company(0) + "/CEO"), "CEO: " + c.ceo_name);
@@ -58,7 +58,7 @@ TEST_F(InvestListTest, ACompanysFigures) {
 }
 
 TEST_F(InvestListTest, APanelFollowsPurchasesAndTheDaysDriftWhileOpen) {
-  StartScene(kList);
+  StartPanels(kList);
   Show("Canvas/Invest", true);
   model().companies.list[19].my_percentage = 0.01f;
   model().companies.list[19].clients = 12345.0;
@@ -77,7 +77,7 @@ TEST_F(InvestListTest, APanelFollowsPurchasesAndTheDaysDriftWhileOpen) {
 }
 
 TEST_F(InvestListTest, TheLogoComesFromTheControllersList) {
-  StartScene(kList);
+  StartPanels(kList);
   controller().CompanyLogos.assign(20, engine::SpriteRef{"art/logos/logo_00.svg"});
   controller().CompanyLogos[7].path = "art/logos/logo_12.svg";
   Show("Canvas/Invest", true);
@@ -91,7 +91,7 @@ TEST_F(InvestListTest, TheLogoComesFromTheControllersList) {
 }
 
 TEST_F(InvestListTest, TheShareButtonsAskTheControllerToConfirm) {
-  StartScene(kList);
+  StartPanels(kList);
   Show("Canvas/Invest", true);
   Click(Company(4) + "/Buttons/Share0");
   Click(Company(4) + "/Buttons/Share1");
@@ -101,7 +101,7 @@ TEST_F(InvestListTest, TheShareButtonsAskTheControllerToConfirm) {
 }
 
 TEST_F(InvestListTest, APanelPastTheListShowsNothingAndDoesNotFail) {
-  StartScene(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/InvestProfileItem" name="Stray">
+  StartPanels(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/InvestProfileItem" name="Stray">
       <Set component="InvestProfileItem" field="company_id" value="20"/></Instance></Object>)");
   EXPECT_EQ(TextOf("Canvas/Stray/Name"), "");
   EXPECT_TRUE(errors.empty());

@@ -12,7 +12,7 @@
 #include "frontend/localization_ui_text.h"
 #include "scene/panels/employer_place_ui.h"
 #include "scene/panels/research_ui_modal.h"
-#include "unit/ui/panels/support/panels_fixture.h"
+#include "unit/ui/support/panels_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -46,7 +46,7 @@ bool Masked(const engine::GameObject* o) {
 
 class PanelsPreviewTest : public PanelsFixture {
  protected:
-  void Start(engine::Vec2 screen) { StartScene(SceneBody("scenes/PanelsPreview.xml"), Office, screen, false); }
+  void Start(engine::Vec2 screen) { StartPanels(SceneBody("scenes/PanelsPreview.xml"), Office, screen, false); }
 
   void CheckLabels(const std::string& root, const std::string& where) {
     std::vector<engine::Text*> texts;

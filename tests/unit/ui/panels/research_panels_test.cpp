@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "scene/panels/research_item.h"
 #include "scene/panels/research_ui_modal.h"
-#include "unit/ui/panels/support/panels_fixture.h"
+#include "unit/ui/support/panels_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -73,7 +73,7 @@ class ResearchPanelsTest : public PanelsFixture {
 };
 
 TEST_F(ResearchPanelsTest, TheWindowHoldsEveryCatalogueItemInItsTab) {
-  StartScene(kWindow);
+  StartPanels(kWindow);
   const GameDatas& datas = manager().game_database;
   const struct {
     const char* tab;
@@ -99,7 +99,7 @@ TEST_F(ResearchPanelsTest, TheWindowHoldsEveryCatalogueItemInItsTab) {
 }
 
 TEST_F(ResearchPanelsTest, AnItemShowsItsNamePriceAndWhatItSuits) {
-  StartScene(kWindow);
+  StartPanels(kWindow);
   Show("Canvas/Research", true);
   Frame();
   // A platform keeps its own name; a genre's name is a key.
@@ -117,7 +117,7 @@ TEST_F(ResearchPanelsTest, AnItemShowsItsNamePriceAndWhatItSuits) {
 }
 
 TEST_F(ResearchPanelsTest, AResearchedItemLeavesTheWindowTheNextTimeItOpens) {
-  StartScene(kWindow, [](GameModel& m) { m.research.list = {Researched(0, 1)}; });
+  StartPanels(kWindow, [](GameModel& m) { m.research.list = {Researched(0, 1)}; });
   Show("Canvas/Research", true);
   EXPECT_FALSE(Active(Item("Platforms", 1)));
   EXPECT_TRUE(Active(Item("Platforms", 0)));
@@ -139,7 +139,7 @@ TEST_F(ResearchPanelsTest, AResearchedItemLeavesTheWindowTheNextTimeItOpens) {
 }
 
 TEST_F(ResearchPanelsTest, ATabWithEverythingResearchedSaysSo) {
-  StartScene(kWindow, [](GameModel& m) {
+  StartPanels(kWindow, [](GameModel& m) {
     for (int i = 0; i < 7; ++i) m.research.list.push_back(Researched(2, i));
   });
   Show("Canvas/Research", true);
@@ -153,7 +153,7 @@ TEST_F(ResearchPanelsTest, ATabWithEverythingResearchedSaysSo) {
 
 TEST_F(ResearchPanelsTest, TheButtonBuysTheItemThroughTheController) {
   // Push notifications: 6,000 and 10 points.
-  StartScene(kWindow, [](GameModel& m) {
+  StartPanels(kWindow, [](GameModel& m) {
     m.player_info.money = 6000.0;
     m.research.points = 12;
   });
@@ -169,7 +169,7 @@ TEST_F(ResearchPanelsTest, TheButtonBuysTheItemThroughTheController) {
 }
 
 TEST_F(ResearchPanelsTest, AnItemLeftWithoutTheControllerSaysSo) {
-  StartScene(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Lone"/></Object>)",
+  StartPanels(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Lone"/></Object>)",
              [](GameModel& m) {
                m.player_info.money = 1e6;
                m.research.points = 100;
@@ -182,7 +182,7 @@ TEST_F(ResearchPanelsTest, AnItemLeftWithoutTheControllerSaysSo) {
 }
 
 TEST_F(ResearchPanelsTest, TabsOpenOnTheFirstAndMarkTheCurrentOne) {
-  StartScene(kWindow);
+  StartPanels(kWindow);
   Show("Canvas/Research", true);
   auto& tabs = *Get<ResearchUIModal>("Canvas/Research");
   tabs.SwitchTab(2);
@@ -205,7 +205,7 @@ TEST_F(ResearchPanelsTest, TabsOpenOnTheFirstAndMarkTheCurrentOne) {
 }
 
 TEST_F(ResearchPanelsTest, ThePointsLabelFollowsThePoints) {
-  StartScene(kWindow, [](GameModel& m) { m.research.points = 12345; });
+  StartPanels(kWindow, [](GameModel& m) { m.research.points = 12345; });
   Show("Canvas/Research", true);
   Frame();
   EXPECT_EQ(TextOf("Canvas/Research/Points/Value"), "12,345");
@@ -235,7 +235,8 @@ class ResearchChoiceTest : public PanelsFixture {
 TEST_F(ResearchChoiceTest, OnlyResearchedItemsAreOffered) {
   // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both). Which suit the
   // product type is the rule of IsOffered; this controller has no design screen yet.
-  StartScene(List(1, 8), [](GameModel& m) { m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)}; });
+  StartPanels(List(1, 8),
+              [](GameModel& m) { m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)}; });
   ShowTab();
   EXPECT_TRUE(Active("Canvas/Content/Item0"));
   EXPECT_TRUE(Active("Canvas/Content/Item1"));
@@ -259,7 +260,8 @@ TEST_F(ResearchChoiceTest, AChoiceGoesToTheDesignScreenWithTheEntrysPoints) {
   } cases[] = {{0, 2, "ChooseProjectPlatfom(2,12)"}, {1, 3, "ChooseProjectGenre(3,10)"},
                {2, 6, "ChooseProjectTech(6,45)"}, {3, 5, "ChooseProjectOther(5,18)"}};
   for (const Case& c : cases) {
-    StartScene(List(c.category, c.item + 1), [&](GameModel& m) { m.research.list = {Researched(c.category, c.item)}; });
+    StartPanels(List(c.category, c.item + 1),
+                [&](GameModel& m) { m.research.list = {Researched(c.category, c.item)}; });
     ShowTab();
     Click("Canvas/Content/Item" + std::to_string(c.item) + "/OpenButton");
     EXPECT_EQ(calls(), (std::vector<std::string>{c.call}));
@@ -267,7 +269,7 @@ TEST_F(ResearchChoiceTest, AChoiceGoesToTheDesignScreenWithTheEntrysPoints) {
 }
 
 TEST_F(ResearchChoiceTest, ACategoryBeyondTheAddOnsShowsAnAddOnButChoosesNothing) {
-  StartScene(List(7, 1), [](GameModel& m) { m.research.list = {Researched(7, 0)}; });
+  StartPanels(List(7, 1), [](GameModel& m) { m.research.list = {Researched(7, 0)}; });
   ShowTab();
   EXPECT_EQ(TextOf("Canvas/Content/Item0/Headline"), "Achievements");
   Click("Canvas/Content/Item0/OpenButton");
@@ -275,7 +277,7 @@ TEST_F(ResearchChoiceTest, ACategoryBeyondTheAddOnsShowsAnAddOnButChoosesNothing
 }
 
 TEST_F(ResearchChoiceTest, AnItemOutsideTheCatalogueStaysHidden) {
-  StartScene(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Stray">
+  StartPanels(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Stray">
       <Set component="ResearchItem" field="item" value="99"/></Instance></Object>)");
   EXPECT_FALSE(Active("Canvas/Stray"));
   Get<ResearchItem>("Canvas/Stray")->ChooseResearch();

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "scene/panels/employer_place_ui.h"
 #include "scene/panels/team_hire_ui.h"
-#include "unit/ui/panels/support/panels_fixture.h"
+#include "unit/ui/support/panels_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -64,7 +64,7 @@ class TeamHireTest : public PanelsFixture {
 };
 
 TEST_F(TeamHireTest, TheCandidateOnShow) {
-  StartScene(kWindow, ThreeCandidates);
+  StartPanels(kWindow, ThreeCandidates);
   Show("Canvas/Window", true);
   EXPECT_TRUE(Active(std::string(kHire) + "/TeamUI"));
   EXPECT_FALSE(Active(std::string(kHire) + "/NoTeamUI"));
@@ -81,7 +81,7 @@ TEST_F(TeamHireTest, TheCandidateOnShow) {
 }
 
 TEST_F(TeamHireTest, TheArrowsGoRoundAndTheWindowOpensOnTheFirst) {
-  StartScene(kWindow, ThreeCandidates);
+  StartPanels(kWindow, ThreeCandidates);
   Show("Canvas/Window", true);
   Click(std::string(kHire) + "/TeamUI/Prev");
   EXPECT_EQ(Shown("Name"), "Tom Baker");
@@ -101,7 +101,7 @@ TEST_F(TeamHireTest, TheArrowsGoRoundAndTheWindowOpensOnTheFirst) {
 }
 
 TEST_F(TeamHireTest, WithoutCandidatesTheWindowSaysSo) {
-  StartScene(kWindow);
+  StartPanels(kWindow);
   Show("Canvas/Window", true);
   EXPECT_FALSE(Active(std::string(kHire) + "/TeamUI"));
   EXPECT_TRUE(Active(std::string(kHire) + "/NoTeamUI"));
@@ -109,7 +109,7 @@ TEST_F(TeamHireTest, WithoutCandidatesTheWindowSaysSo) {
 }
 
 TEST_F(TeamHireTest, AHireWithTheSalaryExactlyInHandFillsTheFirstFreeDesk) {
-  StartScene(kWindow, [](GameModel& m) {
+  StartPanels(kWindow, [](GameModel& m) {
     ThreeCandidates(m);
     m.player_info.money = 780.0;
     m.team.members[0] = Member("Alex Ivanov", 0, 9, 950.0, 30, 84, 118);
@@ -134,7 +134,7 @@ TEST_F(TeamHireTest, AHireWithTheSalaryExactlyInHandFillsTheFirstFreeDesk) {
 }
 
 TEST_F(TeamHireTest, AHireShortOfTheSalaryShowsTheMoneyNotice) {
-  StartScene(kWindow, [](GameModel& m) {
+  StartPanels(kWindow, [](GameModel& m) {
     ThreeCandidates(m);
     m.player_info.money = 1239.0;
   });
@@ -158,16 +158,11 @@ class DeskTest : public PanelsFixture {
         <Set component="TeamMemberController" field="place_id" value="3"/></Instance>)";
 
   static void Employee(GameModel& m) { m.team.members[3] = Member("Sofia Berg", 2, 10, 1100.0, 40, 84, 118); }
-  // A press and release at a screen point, a frame each.
-  void Tap(engine::Vec2 at) {
-    Frame([at](engine::Input& in) { in.PressMouse(0, at); });
-    Frame([at](engine::Input& in) { in.ReleaseMouse(0, at); });
-  }
   engine::Animator& Figure(int skin) { return *Get<engine::Animator>("Seat/Worker" + std::to_string(skin)); }
 };
 
 TEST_F(DeskTest, AnEmployeesCard) {
-  StartScene(kDesk, [](GameModel& m) {
+  StartPanels(kDesk, [](GameModel& m) {
     Employee(m);
     m.work_info.work_started = true;
   });
@@ -186,7 +181,7 @@ TEST_F(DeskTest, AnEmployeesCard) {
 }
 
 TEST_F(DeskTest, AFreeDeskOffersToHire) {
-  StartScene(kDesk);
+  StartPanels(kDesk);
   EXPECT_TRUE(Active("Place/NoEmployer"));
   EXPECT_FALSE(Active("Place/Card/Actions"));
   EXPECT_FALSE(Active("Place/Menu"));
@@ -199,7 +194,7 @@ TEST_F(DeskTest, AFreeDeskOffersToHire) {
 }
 
 TEST_F(DeskTest, TheMenuOpensWithTheHolidayOnlyForThoseAtWork) {
-  StartScene(kDesk, Employee);
+  StartPanels(kDesk, Employee);
   Click("Place/Card/Actions");
   EXPECT_TRUE(Active("Place/Menu"));
   EXPECT_TRUE(Interactable("Place/Menu/Buttons/InOtpusk"));
@@ -220,7 +215,7 @@ TEST_F(DeskTest, TheMenuOpensWithTheHolidayOnlyForThoseAtWork) {
 }
 
 TEST_F(DeskTest, APressOutsideTheMenuClosesItAndOneInsideDoesNot) {
-  StartScene(kDesk, Employee);
+  StartPanels(kDesk, Employee);
   Click("Place/Card/Actions");
   Frame();  // laid out on screen
   // Inside the menu's frame, beside its buttons.
@@ -236,7 +231,7 @@ TEST_F(DeskTest, APressOutsideTheMenuClosesItAndOneInsideDoesNot) {
 }
 
 TEST_F(DeskTest, TheFigureOfTheEmployeesLookShowsWhatTheyDo) {
-  StartScene(kDesk, [](GameModel& m) {
+  StartPanels(kDesk, [](GameModel& m) {
     Employee(m);
     m.work_info.work_started = true;
   });
@@ -261,7 +256,7 @@ TEST_F(DeskTest, TheFigureOfTheEmployeesLookShowsWhatTheyDo) {
 }
 
 TEST_F(DeskTest, AnAppearanceWithoutAFigureShowsNone) {
-  StartScene(kDesk, [](GameModel& m) {
+  StartPanels(kDesk, [](GameModel& m) {
     Employee(m);
     m.team.members[3].skin = 7;
   });

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "frontend/localization_ui_text.h"
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -44,7 +44,7 @@ bool UnderScrollView(const engine::GameObject* object) {
   return false;
 }
 
-class AllScenesTest : public SceneFixture {
+class AllScenesTest : public UiFixture {
  protected:
   // The canvases of the open scene.
   std::vector<engine::GameObject*> Canvases() {
@@ -61,8 +61,9 @@ class AllScenesTest : public SceneFixture {
     for (engine::Text* label : labels) {
       EXPECT_EQ(label->text.find("Undefined"), std::string::npos)
           << where << ": " << label->gameObject()->Path() << " reads \"" << label->text << "\"";
-      if (auto* key = label->gameObject()->GetComponent<LocalizationUIText>())
+      if (auto* key = label->gameObject()->GetComponent<LocalizationUIText>()) {
         EXPECT_FALSE(label->text.empty()) << where << ": " << label->gameObject()->Path() << " is empty for " << key->key;
+      }
     }
     const engine::Vec2 screen = engine().screen_size();
     std::vector<engine::Image*> pictures;
@@ -129,7 +130,9 @@ TEST_F(AllScenesTest, EveryButtonOfEverySceneIsBound) {
         for (engine::Button* button : buttons)
           EXPECT_FALSE(button->onClick.empty()) << name << ": " << button->gameObject()->Path() << " does nothing";
       }
-    if (name != "Loader") EXPECT_GT(count, 0u) << name;
+    if (name != "Loader") {
+      EXPECT_GT(count, 0u) << name;
+    }
   }
 }
 

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/edu_item.h"
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
 
-class ComputerPanelsTest : public SceneFixture {
+class ComputerPanelsTest : public UiFixture {
  protected:
   void OpenBroken(int tune, double money) {
     Open(GameSceneXml(), [=](GameManager& m) {
@@ -27,7 +27,7 @@ TEST_F(ComputerPanelsTest, ANeverTunedComputerIsRepairedForNothing) {
   controller().ShowPCFix();
   EXPECT_EQ(TextOf("Canvas/PCFix/Price/Value"), "$0");
   const int upgrades = audio.TimesPlayed("sfx/upgrade_success");
-  Click("Canvas/PCFix/Repair");
+  ClickThenFrame("Canvas/PCFix/Repair");
   EXPECT_FALSE(model().room_state.is_damaged);
   EXPECT_FALSE(Shown("Canvas/PCFix"));
   EXPECT_TRUE(Shown("Canvas/Notices/Repaired"));
@@ -40,14 +40,14 @@ TEST_F(ComputerPanelsTest, TheRepairCostsFiveHundredATuningLevel) {
   OpenBroken(3, 1499.0);
   controller().ShowPCFix();
   EXPECT_EQ(TextOf("Canvas/PCFix/Price/Value"), "$1,500");
-  Click("Canvas/PCFix/Repair");
+  ClickThenFrame("Canvas/PCFix/Repair");
   EXPECT_TRUE(Shown("Canvas/BankUI"));
   EXPECT_TRUE(model().room_state.is_damaged);
   EXPECT_EQ(model().player_info.money, 1499.0);
 
   OpenBroken(3, 1500.0);
   controller().ShowPCFix();
-  Click("Canvas/PCFix/Repair");
+  ClickThenFrame("Canvas/PCFix/Repair");
   EXPECT_FALSE(model().room_state.is_damaged);
   EXPECT_EQ(model().player_info.money, 0.0);
 }
@@ -84,7 +84,7 @@ TEST_F(ComputerPanelsTest, ChattingPlayingTheStoreAndTheCourses) {
 
 // ---- the courses ----
 
-class CoursesTest : public SceneFixture {
+class CoursesTest : public UiFixture {
  protected:
   std::string Course(int i) { return "Canvas/EducationUI/Courses/Grid/Course" + std::to_string(i); }
 };
@@ -128,7 +128,7 @@ TEST_F(CoursesTest, ACourseAboveThePlayersLevelIsLockedUntilTheWindowOpensAtThat
 TEST_F(CoursesTest, AnEvenBalanceBuysTheCourseAndTheWindowCloses) {
   Open(GameSceneXml(), [](GameManager& m) { m.game_data.player_info.money = 1200.0; });
   controller().ShowPCEducation();
-  Click(Course(0) + "/BuyButton");
+  ClickThenFrame(Course(0) + "/BuyButton");
   EXPECT_EQ(model().player_info.money, 0.0);
   EXPECT_TRUE(model().work_info.is_education);
   EXPECT_EQ(model().work_info.edu_perk, "speed");
@@ -143,7 +143,7 @@ TEST_F(CoursesTest, AnEvenBalanceBuysTheCourseAndTheWindowCloses) {
 TEST_F(CoursesTest, ShortMoneyShowsTheBankAndStartsNothing) {
   Open(GameSceneXml(), [](GameManager& m) { m.game_data.player_info.money = 1199.0; });
   controller().ShowPCEducation();
-  Click(Course(0) + "/BuyButton");
+  ClickThenFrame(Course(0) + "/BuyButton");
   EXPECT_TRUE(Shown("Canvas/BankUI"));
   EXPECT_EQ(model().player_info.money, 1199.0);
   EXPECT_FALSE(model().work_info.work_started);

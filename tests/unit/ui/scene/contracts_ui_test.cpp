@@ -2,18 +2,18 @@
 // while the window is open.
 
 #include "scene/contracts_ui.h"
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
 
 constexpr const char* kPanel = "Canvas/ContractsPanel";
 
-class ContractsUITest : public SceneFixture {
+class ContractsUITest : public UiFixture {
  protected:
-  void OpenWithOffers(std::vector<ContractInfo> (*offers)(SceneFixture&)) {
+  void OpenWithOffers(std::vector<ContractInfo> (*offers)(UiFixture&)) {
     Open(GameSceneXml(), [this, offers](GameManager& m) { m.game_data.work_info.available_contracts = offers(*this); });
-    Click("Canvas/Hud/Menu/Row/Contracts");
+    ClickThenFrame("Canvas/Hud/Menu/Row/Contracts");
     ASSERT_TRUE(Shown(kPanel));
   }
   ContractsUI& ui() { return *Get<ContractsUI>(kPanel); }
@@ -25,7 +25,7 @@ class ContractsUITest : public SceneFixture {
 };
 
 TEST_F(ContractsUITest, AnOfferShowsItsKindDaysPaymentExperienceSizeAndSkills) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(1, 2, 3, 1875.0, 61.0)}; });
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(1, 2, 3, 1875.0, 61.0)}; });
   const ProductionDetail& kind = *manager().game_database.Components[1];
   EXPECT_EQ(Head(), Kind(1));
   EXPECT_EQ(TextOf(std::string(kPanel) + "/Offer/Facts/Days/Value"), "3 " + locale().GetText("DAYS"));
@@ -48,26 +48,26 @@ TEST_F(ContractsUITest, AnOfferShowsItsKindDaysPaymentExperienceSizeAndSkills) {
 }
 
 TEST_F(ContractsUITest, BrowsingWrapsAroundAndEveryShowingStartsFromTheFirst) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(4), f.Offer(7)}; });
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(4), f.Offer(7)}; });
   EXPECT_EQ(Head(), Kind(0));
-  Click(std::string(kPanel) + "/Offer/Next");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
   EXPECT_EQ(Head(), Kind(4));
-  Click(std::string(kPanel) + "/Offer/Next");
-  Click(std::string(kPanel) + "/Offer/Next");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
   EXPECT_EQ(Head(), Kind(0));
-  Click(std::string(kPanel) + "/Offer/Previous");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Previous");
   EXPECT_EQ(Head(), Kind(7));
   PressKey(engine::Key::Escape);
   EXPECT_FALSE(Shown(kPanel));
-  Click("Canvas/Hud/Menu/Row/Contracts");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Contracts");
   EXPECT_EQ(ui().currentContractID, 0);
   EXPECT_EQ(Head(), Kind(0));
 }
 
 TEST_F(ContractsUITest, TakingAnOfferStartsItRemovesItAndClosesTheWindow) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(4), f.Offer(7)}; });
-  Click(std::string(kPanel) + "/Offer/Next");
-  Click(std::string(kPanel) + "/Offer/Take");
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(4), f.Offer(7)}; });
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Take");
   EXPECT_FALSE(Shown(kPanel));
   const WorkState& work = model().work_info;
   ASSERT_TRUE(work.work_started && work.is_contract);
@@ -80,24 +80,24 @@ TEST_F(ContractsUITest, TakingAnOfferStartsItRemovesItAndClosesTheWindow) {
 }
 
 TEST_F(ContractsUITest, OffersReplacedWhileTheWindowIsOpenAreShownFromTheFirst) {
-  OpenWithOffers([](SceneFixture& f) {
+  OpenWithOffers([](UiFixture& f) {
     return std::vector<ContractInfo>{f.Offer(0), f.Offer(1), f.Offer(2), f.Offer(3), f.Offer(4)};
   });
-  for (int i = 0; i < 4; ++i) Click(std::string(kPanel) + "/Offer/Next");
+  for (int i = 0; i < 4; ++i) ClickThenFrame(std::string(kPanel) + "/Offer/Next");
   ASSERT_EQ(Head(), Kind(4));
   // A day ends with the window open: two new offers replace the five.
   model().work_info.available_contracts = {Offer(9), Offer(11)};
   manager().OnContractsUpdated.Raise();
   EXPECT_EQ(ui().currentContractID, 0);
   EXPECT_EQ(Head(), Kind(9));
-  Click(std::string(kPanel) + "/Offer/Take");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Take");
   EXPECT_EQ(model().work_info.currentContract.contractType->index, 9) << "the offer on show is the one taken";
 }
 
 TEST_F(ContractsUITest, AStaleIndexOrARunningWorkTakesNothing) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(1), f.Offer(2)}; });
-  Click(std::string(kPanel) + "/Offer/Next");
-  Click(std::string(kPanel) + "/Offer/Next");
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(0), f.Offer(1), f.Offer(2)}; });
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
+  ClickThenFrame(std::string(kPanel) + "/Offer/Next");
   // The offers shrink behind the window's back, without a notification.
   model().work_info.available_contracts.resize(1);
   ui().TakeContract();
@@ -113,18 +113,18 @@ TEST_F(ContractsUITest, AStaleIndexOrARunningWorkTakesNothing) {
 }
 
 TEST_F(ContractsUITest, NoOffersShowTheNoticeAndTheTakenLastOfferLeavesIt) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(2)}; });
-  Click(std::string(kPanel) + "/Offer/Take");
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(2)}; });
+  ClickThenFrame(std::string(kPanel) + "/Offer/Take");
   controller().ShowContracts();  // busy: the skip panel
   EXPECT_FALSE(Shown(kPanel));
   model().work_info = WorkState{};
-  Click("Canvas/Hud/Menu/Row/Contracts");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Contracts");
   EXPECT_TRUE(Shown(std::string(kPanel) + "/NoOffers"));
   EXPECT_FALSE(Shown(std::string(kPanel) + "/Offer"));
 }
 
 TEST_F(ContractsUITest, AnOfferReadBackWithoutItsKindDoesNotBreakTheWindow) {
-  OpenWithOffers([](SceneFixture&) {
+  OpenWithOffers([](UiFixture&) {
     ContractInfo broken;
     broken.contractValue = 1;
     broken.contractDeadline = 2;
@@ -135,7 +135,7 @@ TEST_F(ContractsUITest, AnOfferReadBackWithoutItsKindDoesNotBreakTheWindow) {
 }
 
 TEST_F(ContractsUITest, SwitchingTheLanguageRewritesTheOfferAtOnce) {
-  OpenWithOffers([](SceneFixture& f) { return std::vector<ContractInfo>{f.Offer(5)}; });
+  OpenWithOffers([](UiFixture& f) { return std::vector<ContractInfo>{f.Offer(5)}; });
   locale().SetLocalizationID(1);
   EXPECT_EQ(Head(), locale().GetText("COM_5"));
   EXPECT_NE(Head(), "Ad campaign");

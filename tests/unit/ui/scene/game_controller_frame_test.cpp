@@ -5,13 +5,13 @@
 #include <set>
 
 #include "engine/ui/audio_source.h"
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/action_panel_controller.h"
 
 namespace gigsmith::testing {
 namespace {
 
-class FrameTest : public SceneFixture {};
+class FrameTest : public UiFixture {};
 
 // A small office: the controller with the music and the props it is given.
 std::string Office(const std::string& controller_fields, const std::string& objects = "") {
@@ -137,7 +137,7 @@ TEST_F(FrameTest, TheActionButtonShowsTheOneActivityAndHidesUnderTheStats) {
       EXPECT_EQ(Shown(std::string("Canvas/Hud/Action/") + icon), std::string(icon) == c.icon) << c.icon;
   }
   // Working, with the stats open: hidden; the first frame after they close: shown again.
-  Click("Canvas/Hud/Menu/Row/Stats");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Stats");
   EXPECT_TRUE(Shown("Canvas/StatsPanel"));
   Frame();
   EXPECT_FALSE(Shown("Canvas/Hud/Action"));
@@ -150,7 +150,7 @@ TEST_F(FrameTest, TheActionButtonEndsTheActivityAndDuringWorkOffersTheContractSk
   Open(GameSceneXml());
   model().player_info.is_chating = true;
   Frame();
-  Click("Canvas/Hud/Action");
+  ClickThenFrame("Canvas/Hud/Action");
   EXPECT_FALSE(model().player_info.is_chating);
 
   // A course runs, yet the button opens the contract's skip panel.
@@ -160,7 +160,7 @@ TEST_F(FrameTest, TheActionButtonEndsTheActivityAndDuringWorkOffersTheContractSk
   work.max_points = 30;
   model().player_info.is_work = true;
   Frame();
-  Click("Canvas/Hud/Action");
+  ClickThenFrame("Canvas/Hud/Action");
   EXPECT_TRUE(Shown("Canvas/SkipContractUI"));
   EXPECT_FALSE(Shown("Canvas/SkipContractUI2"));
 }
@@ -282,7 +282,7 @@ TEST_F(FrameTest, EscapeNeverHidesATutorialPage) {
 
 TEST_F(FrameTest, EscapeClosesTheWindowOpenedLast) {
   Open(GameSceneXml());
-  Click("Canvas/Hud/Menu/Row/Stats");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Stats");
   model().work_info.work_started = true;
   model().work_info.is_contract = true;
   controller().SkipContract();

@@ -1,6 +1,6 @@
 // The quest buttons and the quest window.
 
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -9,7 +9,7 @@ constexpr const char* kActive = "Canvas/Hud/Quest/Active";
 constexpr const char* kComplete = "Canvas/Hud/Quest/Complete";
 constexpr const char* kWindow = "Canvas/QuestPanelUI";
 
-class QuestButtonsTest : public SceneFixture {
+class QuestButtonsTest : public UiFixture {
  protected:
   void OpenAtQuest(int quest, int count, int tutorial_step = 18) {
     Open(GameSceneXml(), [=](GameManager& m) {
@@ -49,7 +49,9 @@ TEST_F(QuestButtonsTest, TheButtonsWaitForTheTutorialAndTheChainAndIgnoreAnIndex
     EXPECT_FALSE(Shown(kComplete)) << c.quest << " at step " << c.step;
     controller().ShowQuestsPanel();
     controller().CompleteQuest();
-    if (c.step >= 14) EXPECT_FALSE(Shown(kWindow)) << "no quest to show for " << c.quest;
+    if (c.step >= 14) {
+      EXPECT_FALSE(Shown(kWindow)) << "no quest to show for " << c.quest;
+    }
     EXPECT_EQ(model().quest_state.current_quest, c.quest) << "nothing is paid or advanced";
   }
   OpenAtQuest(0, 0, 14);  // the tutorial's last pages: the quests are on
@@ -59,7 +61,7 @@ TEST_F(QuestButtonsTest, TheButtonsWaitForTheTutorialAndTheChainAndIgnoreAnIndex
 
 TEST_F(QuestButtonsTest, TheWindowNamesTheQuestItsCountAndItsAwards) {
   OpenAtQuest(0, 1);
-  Click(kActive);
+  ClickThenFrame(kActive);
   ASSERT_TRUE(Shown(kWindow));
   const QuestItem& quest = Quest(0);
   EXPECT_EQ(TextOf(std::string(kWindow) + "/Head"), locale().GetText("QUESTI_" + quest.type));
@@ -68,14 +70,14 @@ TEST_F(QuestButtonsTest, TheWindowNamesTheQuestItsCountAndItsAwards) {
   EXPECT_EQ(TextOf(std::string(kWindow) + "/Awards/Money/Value"), "+1,000$");
   EXPECT_EQ(TextOf(std::string(kWindow) + "/Awards/Exp/Value"), "+60XP");
   EXPECT_FALSE(Shown(std::string(kWindow) + "/Awards/Rockets")) << "quest 0 pays no rockets";
-  Click(std::string(kWindow) + "/Ok");
+  ClickThenFrame(std::string(kWindow) + "/Ok");
   EXPECT_FALSE(Shown(kWindow));
 }
 
 TEST_F(QuestButtonsTest, CompletingPaysAdvancesAndShowsTheNotice) {
   OpenAtQuest(0, 2);
   const double money = model().player_info.money;
-  Click(kComplete);
+  ClickThenFrame(kComplete);
   EXPECT_TRUE(Shown("Canvas/Notices/QuestDone"));
   EXPECT_EQ(model().quest_state.current_quest, 1);
   EXPECT_GE(model().player_info.money - money, Quest(0).add_money) << "paid (the cat may double it)";

@@ -2,14 +2,15 @@
 // the completion panels for five seconds, the skip panels and their video lock, the research
 // entry and the badge of new offers.
 
+#include "engine/ui/animator.h"
 #include "engine/ui/audio_source.h"
 #include "frontend/tutorial_manager.h"
-#include "unit/ui/scene/support/scene_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
 
-class WorkFlowsTest : public SceneFixture {
+class WorkFlowsTest : public UiFixture {
  protected:
   static void RunContract(GameManager& m, int done, int total) {
     WorkState& w = m.game_data.work_info;
@@ -207,7 +208,7 @@ TEST_F(WorkFlowsTest, SkippingForRocketsNeedsThePriceAndAWorkToFinish) {
     });
     const int sounds = audio.TimesPlayed("sfx/purchase");
     controller().SkipContract();
-    Click("Canvas/SkipContractUI/Actions/Rockets");
+    ClickThenFrame("Canvas/SkipContractUI/Actions/Rockets");
     EXPECT_EQ(Shown("Canvas/BankUI"), !c.paid) << c.rockets;
     EXPECT_EQ(Shown("Canvas/SkipContractUI"), !c.paid);
     EXPECT_EQ(model().player_info.diamonds, c.paid ? 0.0 : 24.0);
@@ -217,7 +218,7 @@ TEST_F(WorkFlowsTest, SkippingForRocketsNeedsThePriceAndAWorkToFinish) {
   Open(GameSceneXml(), [](GameManager& m) { m.game_data.player_info.diamonds = 500.0; });
   const int sounds = audio.TimesPlayed("sfx/purchase");
   controller().SkipEducation();
-  Click("Canvas/SkipContractUI2/Actions/Rockets");
+  ClickThenFrame("Canvas/SkipContractUI2/Actions/Rockets");
   EXPECT_FALSE(Shown("Canvas/SkipContractUI2"));
   EXPECT_FALSE(Shown("Canvas/BankUI"));
   EXPECT_EQ(model().player_info.diamonds, 500.0);
@@ -226,7 +227,7 @@ TEST_F(WorkFlowsTest, SkippingForRocketsNeedsThePriceAndAWorkToFinish) {
 
 TEST_F(WorkFlowsTest, ABusyEntryOpensTheSkipPanelOfTheRunningWork) {
   Open(GameSceneXml(), [](GameManager& m) { RunContract(m, 1, 40); });
-  Click("Canvas/Hud/Menu/Row/Contracts");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Contracts");
   EXPECT_FALSE(Shown("Canvas/ContractsPanel"));
   EXPECT_TRUE(Shown("Canvas/SkipContractUI"));
   Find("Canvas/SkipContractUI")->SetActive(false);
@@ -235,7 +236,7 @@ TEST_F(WorkFlowsTest, ABusyEntryOpensTheSkipPanelOfTheRunningWork) {
   EXPECT_TRUE(Shown("Canvas/SkipContractUI"));
   // A bar is a way in too.
   Find("Canvas/SkipContractUI")->SetActive(false);
-  Click("Canvas/Hud/WorkBars/WorkBar");
+  ClickThenFrame("Canvas/Hud/WorkBars/WorkBar");
   EXPECT_TRUE(Shown("Canvas/SkipContractUI"));
 }
 
@@ -284,7 +285,7 @@ TEST_F(WorkFlowsTest, NewOffersShowTheirBadgeOnlyAfterTheTutorial) {
   EXPECT_TRUE(Shown("Canvas/Hud/Menu/Row/Contracts/New"));
   EXPECT_FALSE(model().work_info.has_new_contracts);
   // Seen: the badge goes with the press that opens the offers.
-  Click("Canvas/Hud/Menu/Row/Contracts");
+  ClickThenFrame("Canvas/Hud/Menu/Row/Contracts");
   EXPECT_FALSE(Shown("Canvas/Hud/Menu/Row/Contracts/New"));
   EXPECT_TRUE(Shown("Canvas/ContractsPanel"));
 }

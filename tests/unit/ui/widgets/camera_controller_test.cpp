@@ -1,7 +1,7 @@
 #include "widgets/camera_controller.h"
 
 #include "engine/ui/camera.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -14,7 +14,7 @@ const char* kCameraScene = R"(
   </Object>
 )";
 
-class CameraTest : public WidgetsFixture {
+class CameraTest : public UiFixture {
  protected:
   void SetUp() override { StartScene(kCameraScene); }
   engine::Vec3 Position() { return Find("Camera")->transform.local_position; }

@@ -1,7 +1,7 @@
 #include "widgets/character_controller.h"
 
 #include "engine/ui/animator.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
@@ -25,7 +25,7 @@ const char* kCharacterScene = R"(
   </Object>
 )";
 
-class CharacterTest : public WidgetsFixture {
+class CharacterTest : public UiFixture {
  protected:
   void SetUp() override { StartScene(kCharacterScene); }
   std::string Shown() {

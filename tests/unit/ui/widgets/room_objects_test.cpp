@@ -1,6 +1,6 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/sprite_renderer.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/day_night.h"
 #include "widgets/pc_ui_controller.h"
 #include "widgets/room_action_panels.h"
@@ -74,7 +74,7 @@ const char* kRoomScene = R"(
   </Object>
 )";
 
-class RoomTest : public WidgetsFixture {
+class RoomTest : public UiFixture {
  protected:
   void SetUp() override {
     StartScene(kRoomScene);

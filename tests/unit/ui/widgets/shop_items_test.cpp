@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "frontend/tutorial_manager.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/fridge_item.h"
 #include "widgets/pc_item.h"
 #include "widgets/pc_ui_modal.h"
@@ -74,7 +74,7 @@ std::string Scene() {
 )";
 }
 
-class ShopTest : public WidgetsFixture {
+class ShopTest : public UiFixture {
  protected:
   void SetUp() override {
     StartScene(Scene());

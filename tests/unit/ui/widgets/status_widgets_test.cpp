@@ -2,7 +2,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/image.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/need_widgets.h"
 #include "widgets/rule_widgets.h"
 #include "widgets/value_widgets.h"
@@ -45,7 +45,7 @@ const char* kHudScene = R"(
   </Object>
 )";
 
-class StatusTest : public WidgetsFixture {
+class StatusTest : public UiFixture {
  protected:
   void SetUp() override { StartScene(kHudScene); }
   engine::Color ColourOf(const std::string& path) { return Get<engine::Text>(path)->color; }

@@ -5,7 +5,7 @@
 #include "core/model_json.h"
 #include "engine/core/file_util.h"
 #include "engine/ui/sprite_renderer.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/camera_controller.h"
 #include "widgets/pc_item.h"
 #include "widgets/pc_ui_controller.h"
@@ -51,7 +51,7 @@ const std::string kScene = R"(
   </Object>
 )";
 
-class StrayIndicesTest : public WidgetsFixture {
+class StrayIndicesTest : public UiFixture {
  protected:
   void WriteSave(const GameModel& model) {
     std::string error;

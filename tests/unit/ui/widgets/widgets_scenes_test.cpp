@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "unit/ui/widgets/support/widgets_fixture.h"
+#include "unit/ui/support/ui_fixture.h"
 #include "widgets/action_panel_controller.h"
 #include "widgets/pc_ui_modal.h"
 
@@ -30,10 +30,10 @@ bool InsideScrolledList(const engine::GameObject* object) {
   return false;
 }
 
-class WidgetsScenesTest : public WidgetsFixture {
+class WidgetsScenesTest : public UiFixture {
  protected:
   void Open(const Shape& shape, int language) {
-    StartSceneXml(AssetText("scenes/OfficeStage.xml"), "OfficeStage", shape.size);
+    StartGame(AssetText("scenes/OfficeStage.xml"), "OfficeStage", shape.size);
     locale().SetLocalizationID(language);
     model().player_info.tutorial_launched = false;
     for (const char* prop : {"World/Room/Lamp", "World/Room/Boombox"}) Find(prop)->SetActive(true);

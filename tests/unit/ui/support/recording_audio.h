@@ -1,7 +1,7 @@
 #pragma once
 
 // An audio device that records what is played, for as long as it lives, with stand-in clip
-// files for the sound references the front end's scenes name.
+// files for the sound references the scenes name.
 
 #include <filesystem>
 #include <fstream>
