@@ -8,18 +8,6 @@
 
 namespace gigsmith::scene {
 
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-bool IsShown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
-
-void ShowAndRestart(engine::GameObject* object) {
-  if (object == nullptr) return;
-  SetShown(object, true);
-  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Restart();
-}
-
 void PlaceAnimation(engine::Animator* animator, float normalized_time) {
   if (animator != nullptr) animator->SetNormalizedTime(normalized_time);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/visibility.h"
 
 namespace engine {
 class Animator;
@@ -19,11 +20,11 @@ class Text;
 
 namespace gigsmith::scene {
 
-void SetShown(engine::GameObject* object, bool shown);
-// Shown means active in the scene: the object and all its parents.
-bool IsShown(const engine::GameObject* object);
-// Shows the object and plays its animation (an Animator on it) from the beginning.
-void ShowAndRestart(engine::GameObject* object);
+// Showing and hiding, as the engine gives them.
+using engine::IsShown;
+using engine::SetShown;
+using engine::ShowAndRestart;
+
 void PlaceAnimation(engine::Animator* animator, float normalized_time);
 void SetText(engine::Text* label, std::string text);
 void SetSprite(engine::Image* image, const engine::SpriteRef& sprite);

@@ -1,23 +1,10 @@
 #include "widgets/widget_util.h"
 
 #include "core/localization_manager.h"
-#include "engine/ui/animator.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/text.h"
 
 namespace gigsmith::widgets {
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-bool IsShown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
-
-void ShowAndRestart(engine::GameObject* object) {
-  if (object == nullptr) return;
-  SetShown(object, true);
-  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Restart();
-}
 
 void Play(engine::AudioSource* source) {
   if (source != nullptr) source->Play();

@@ -9,6 +9,7 @@
 
 #include "core/catalogue_records.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/visibility.h"
 
 namespace engine {
 class AudioSource;
@@ -17,11 +18,11 @@ class Text;
 
 namespace gigsmith::widgets {
 
-void SetShown(engine::GameObject* object, bool shown);
-// Shown means active in the scene: the object and all its parents.
-bool IsShown(const engine::GameObject* object);
-// Shows the object and plays its animation (an Animator on it) from the beginning.
-void ShowAndRestart(engine::GameObject* object);
+// Showing and hiding, as the engine gives them.
+using engine::IsShown;
+using engine::SetShown;
+using engine::ShowAndRestart;
+
 void Play(engine::AudioSource* source);
 void Stop(engine::AudioSource* source);
 // Starts a looping sound unless it already plays, so a repeated pose does not stutter.

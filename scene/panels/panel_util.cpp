@@ -4,23 +4,10 @@
 #include "core/localization_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
-#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace gigsmith::panels {
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-bool IsShown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
-
-void ShowAndRestart(engine::GameObject* object) {
-  if (object == nullptr) return;
-  SetShown(object, true);
-  if (auto* animator = object->GetComponent<engine::Animator>()) animator->Restart();
-}
 
 void SetText(engine::Text* label, std::string text) {
   if (label != nullptr) label->SetText(std::move(text));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/visibility.h"
 
 namespace engine {
 class Button;
@@ -23,10 +24,11 @@ class GameManager;
 
 namespace gigsmith::panels {
 
-void SetShown(engine::GameObject* object, bool shown);
-bool IsShown(const engine::GameObject* object);
-// Shows the object and plays its animation (an Animator on it) from the beginning.
-void ShowAndRestart(engine::GameObject* object);
+// Showing and hiding, as the engine gives them.
+using engine::IsShown;
+using engine::SetShown;
+using engine::ShowAndRestart;
+
 void SetText(engine::Text* label, std::string text);
 void SetInteractable(engine::Button* button, bool interactable);
 
