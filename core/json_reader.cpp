@@ -79,46 +79,42 @@ Reader::Kind Reader::PeekKind() {
   }
 }
 
-bool Reader::Enter() {
+bool Reader::Begin(Kind kind) {
+  if (PeekKind() != kind) return false;
   if (++depth_ > kMaxDepth) {
     Fail();
     return false;
   }
-  return true;
-}
-
-bool Reader::BeginObject() {
-  if (PeekKind() != Kind::Object) return false;
-  if (!Enter()) return false;
   ++pos_;
   first_member_ = true;
   return true;
 }
 
-bool Reader::BeginArray() {
-  if (PeekKind() != Kind::Array) return false;
-  if (!Enter()) return false;
-  ++pos_;
-  first_member_ = true;
-  return true;
-}
+bool Reader::BeginObject() { return Begin(Kind::Object); }
 
-bool Reader::NextKey(std::string_view& key) {
+bool Reader::BeginArray() { return Begin(Kind::Array); }
+
+bool Reader::NextMember(char close) {
   if (failed_) return false;
   SkipBlanks();
   if (pos_ == end_) return Fail(), false;
-  if (*pos_ == '}') {
+  if (*pos_ == close) {
     ++pos_;
     first_member_ = false;
-    Leave();
+    --depth_;
     return false;
   }
   if (!first_member_) {
     if (*pos_ != ',') return Fail(), false;
     ++pos_;
-    SkipBlanks();
   }
   first_member_ = false;
+  return true;
+}
+
+bool Reader::NextKey(std::string_view& key) {
+  if (!NextMember('}')) return false;
+  SkipBlanks();
   if (pos_ == end_ || *pos_ != '"') return Fail(), false;
   // Keys rarely hold escapes: give a view into the text when they do not.
   const char* start = pos_ + 1;
@@ -138,23 +134,7 @@ bool Reader::NextKey(std::string_view& key) {
   return true;
 }
 
-bool Reader::NextElement() {
-  if (failed_) return false;
-  SkipBlanks();
-  if (pos_ == end_) return Fail(), false;
-  if (*pos_ == ']') {
-    ++pos_;
-    first_member_ = false;
-    Leave();
-    return false;
-  }
-  if (!first_member_) {
-    if (*pos_ != ',') return Fail(), false;
-    ++pos_;
-  }
-  first_member_ = false;
-  return true;
-}
+bool Reader::NextElement() { return NextMember(']'); }
 
 bool Reader::ReadStringInto(std::string& out) {
   // pos_ is at the opening quote.

@@ -46,8 +46,10 @@ class Reader {
 
  private:
   void SkipBlanks();
-  bool Enter();
-  void Leave() { --depth_; }
+  // Consumes the opening of a container of that kind, within the depth limit.
+  bool Begin(Kind kind);
+  // Consumes the separator before a container's next member (true), or its `close` (false).
+  bool NextMember(char close);
   bool ReadStringInto(std::string& out);
   bool ReadLiteral(std::string_view literal);
 
