@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
   } else {
     gigsmith::WindowOptions window;
     window.quit_after = options->quit_after;
+    if (options->windowed) {
+      window.fixed_step = options->dt;
+      window.vsync = false;
+    }
     auto shown = std::make_unique<gigsmith::WindowBackend>(window);
     if (!shown->ok()) {
       std::cerr << "gigsmith: " << shown->error() << " (use --headless to run without a window)\n";

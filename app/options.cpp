@@ -11,6 +11,7 @@ std::string UsageText() {
   return "Usage: gigsmith [options]\n"
          "  --headless          run without a window (fixed time step)\n"
          "  --script FILE       run a scenario script (implies --headless)\n"
+         "  --windowed          with --script: play it in a window, still on the fixed time step\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --seed N            seed of the random generator\n"
          "  --dt SECONDS        time step of headless frames (default 0.0166667)\n"
@@ -26,6 +27,7 @@ std::string UsageText() {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  bool headless_asked = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     auto value = [&](std::string_view name) -> const char* {
@@ -37,6 +39,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     };
     if (arg == "--headless") {
       o.headless = true;
+      headless_asked = true;
+    } else if (arg == "--windowed") {
+      o.windowed = true;
     } else if (arg == "--script") {
       const char* v = value(arg);
       if (!v) return std::nullopt;
@@ -118,6 +123,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown option \"" + std::string(arg) + "\"";
       return std::nullopt;
     }
+  }
+  if (o.windowed) {
+    if (o.script.empty() || o.monkey_seconds > 0) {
+      error = "--windowed needs --script (and no --monkey)";
+      return std::nullopt;
+    }
+    if (headless_asked) {
+      error = "--windowed and --headless exclude each other";
+      return std::nullopt;
+    }
+    o.headless = false;
   }
   return o;
 }

@@ -9,6 +9,7 @@ namespace gigsmith {
 struct Options {
   bool headless = false;
   std::string script;            // scenario file to run
+  bool windowed = false;         // play the script in a window (on the fixed time step)
   std::string data_dir;          // overrides the per-user data folder
   std::uint64_t seed = 0x5eed;   // the random generator's seed
   bool seed_given = false;

@@ -225,6 +225,7 @@ float WindowBackend::NextFrameTime() {
   const unsigned long long now = SDL_GetPerformanceCounter();
   const double dt = Seconds(frame_start_, now);
   frame_start_ = now;
+  if (options_.fixed_step > 0.0f) return options_.fixed_step;
   // A long stall (a debugger, a dragged window) must not jump the game ahead.
   return static_cast<float>(std::clamp(dt, 0.0, 0.1));
 }
@@ -286,6 +287,7 @@ void WindowBackend::OpenSound() {
 }
 
 void WindowBackend::PaceFrame() {
+  if (options_.fixed_step > 0.0f) return;  // a script does not wait for the clock
   // Minimised: ten frames a second keep the game's time running at little cost.
   const int cap = minimised_ ? 10 : std::max(1, options_.frame_cap);
   const double budget = 1.0 / cap;

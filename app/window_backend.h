@@ -23,6 +23,9 @@ struct WindowOptions {
   int frame_cap = 60;        // frames per second when vsync does not pace the frames
   bool vsync = true;
   double quit_after = 0.0;   // above 0: close after this many seconds
+  // Above 0: every frame moves the game on by this many seconds, and frames follow each other
+  // as fast as they are drawn (a script in a window: the same game time as headless).
+  float fixed_step = 0.0f;
 };
 
 // The game in a window: an accelerated renderer with vsync where there is one, SDL's software
