@@ -97,6 +97,26 @@ TEST_F(FrontendScenesTest, EveryTutorialPageReadsWellAndFits) {
   }
 }
 
+TEST_F(FrontendScenesTest, ATutorialCardHidesTheOfficeMenuBeneathIt) {
+  // The card stands over the bottom of the office, where the menu's buttons and captions are:
+  // what of the menu reaches below the card's top edge must lie wholly under the card.
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    StartGame(GameSceneXml(), "GameScene", shape.size);
+    ASSERT_TRUE(Find("Canvas/Tutorial/Page0")->activeInHierarchy()) << "a new character's first page";
+    const engine::Rect card = Get<engine::RectTransform>("Canvas/Tutorial/Page0/Card")->screenRect();
+    std::vector<engine::Image*> parts;
+    Find("Canvas/Hud/Menu/Row")->GetComponentsInChildren(parts);
+    ASSERT_FALSE(parts.empty());
+    for (engine::Image* part : parts) {
+      const engine::Rect r = part->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+      if (r.y + r.h <= card.y) continue;  // above the card, in view
+      EXPECT_TRUE(r.x >= card.x && r.x + r.w <= card.x + card.w && r.y + r.h <= card.y + card.h)
+          << part->gameObject()->Path() << " peeks out at " << r.x << "," << r.y << " size " << r.w << "x" << r.h;
+    }
+  }
+}
+
 TEST_F(FrontendScenesTest, EveryButtonIsBound) {
   StartGame(AssetText("scenes/Menu.xml"));
   std::vector<engine::Button*> buttons;
