@@ -1,5 +1,6 @@
 #include "engine/ui/audio_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -43,22 +44,39 @@ AudioDevice::Voice AudioDevice::NextVoice() {
 }
 
 double OggVorbisSeconds(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return -1.0;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  // Only the first page and the last one matter, and a page is at most 27 + 255 + 255 * 255
+  // bytes: reading just the head and that much of the tail spares reading whole pieces of music.
+  constexpr std::streamoff kHead = 27 + 255 + 16;
+  constexpr std::streamoff kTail = 27 + 255 + 255 * 255;
+  const auto read = [&](std::streamoff from, std::streamoff count) {
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(count));
+    in.seekg(from);
+    in.read(reinterpret_cast<char*>(bytes.data()), count);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+  };
+  if (size < 64) return -1.0;
+  const std::vector<unsigned char> head = read(0, std::min(size, kHead));
   // The identification header follows the first page header: "\x01vorbis", version, channels,
   // then the sample rate.
-  if (data.size() < 64 || data[0] != 'O' || data[1] != 'g' || data[2] != 'g' || data[3] != 'S') return -1.0;
-  const std::size_t segments = data[26];
+  if (head.size() < 64 || head[0] != 'O' || head[1] != 'g' || head[2] != 'g' || head[3] != 'S') return -1.0;
+  const std::size_t segments = head[26];
   const std::size_t packet = 27 + segments;
-  if (packet + 16 > data.size() || data[packet] != 1 || std::string(data.begin() + packet + 1, data.begin() + packet + 7) != "vorbis")
+  if (packet + 16 > head.size() || head[packet] != 1 || std::string(head.begin() + packet + 1, head.begin() + packet + 7) != "vorbis")
     return -1.0;
-  const std::uint64_t rate = Le(&data[packet + 12], 4);
+  const std::uint64_t rate = Le(&head[packet + 12], 4);
   if (rate == 0) return -1.0;
-  // The last page's granule position is the total number of samples.
-  for (std::size_t i = data.size() - 27; i > 0; --i) {
-    if (data[i] == 'O' && data[i + 1] == 'g' && data[i + 2] == 'g' && data[i + 3] == 'S') {
-      const std::uint64_t granule = Le(&data[i + 6], 8);
+  // The last page's granule position is the total number of samples; the first page is not it.
+  const std::streamoff from = std::max<std::streamoff>(0, size - kTail);
+  const std::vector<unsigned char> tail = read(from, size - from);
+  if (tail.size() < 27) return -1.0;
+  for (auto i = static_cast<std::ptrdiff_t>(tail.size()) - 27; i >= (from == 0 ? 1 : 0); --i) {
+    const unsigned char* page = &tail[static_cast<std::size_t>(i)];
+    if (page[0] == 'O' && page[1] == 'g' && page[2] == 'g' && page[3] == 'S') {
+      const std::uint64_t granule = Le(page + 6, 8);
       return static_cast<double>(granule) / static_cast<double>(rate);
     }
   }

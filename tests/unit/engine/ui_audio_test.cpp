@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 using testing::UiTestScene;
 
 // The two pages of an Ogg Vorbis file that give its length: the identification header with
-// the sample rate, and a last page whose granule position counts the samples.
-void WriteOgg(const fs::path& file, std::uint32_t rate, std::uint64_t samples) {
+// the sample rate, and a last page whose granule position counts the samples; `middle` pages
+// of 255 bytes at half the length lie between them.
+void WriteOgg(const fs::path& file, std::uint32_t rate, std::uint64_t samples, int middle = 0) {
   std::vector<unsigned char> bytes;
   auto page = [&](std::uint64_t granule, const std::vector<unsigned char>& packet) {
     const unsigned char head[] = {'O', 'g', 'g', 'S', 0, 2};
@@ -35,6 +36,7 @@ void WriteOgg(const fs::path& file, std::uint32_t rate, std::uint64_t samples) {
   for (int i = 0; i < 4; ++i) id.push_back(static_cast<unsigned char>(rate >> (8 * i)));
   id.resize(30, 0);
   page(0, id);
+  for (int i = 0; i < middle; ++i) page(samples / 2, std::vector<unsigned char>(255, 0));
   page(samples, std::vector<unsigned char>(40, 0));
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -68,6 +70,10 @@ TEST_F(UiAudioTest, LengthsComeFromTheOggHeaders) {
   EXPECT_DOUBLE_EQ(OggVorbisSeconds((root / "sfx" / "pop.ogg").string()), 0.5);
   std::ofstream(root / "bad.ogg") << "not a sound";
   EXPECT_LT(OggVorbisSeconds((root / "bad.ogg").string()), 0.0);
+  // A piece longer than the largest page is measured by its very last page all the same.
+  WriteOgg(root / "long.ogg", 44100, 44100ull * 200, 1000);
+  ASSERT_GT(fs::file_size(root / "long.ogg"), 256u * 1024u);
+  EXPECT_DOUBLE_EQ(OggVorbisSeconds((root / "long.ogg").string()), 200.0);
 }
 
 TEST_F(UiAudioTest, PositionsFollowFrameTimeAndOnceClipsEnd) {
