@@ -1,7 +1,7 @@
 // The scenario scripts: the word splitter and every command's parsing, run against a headless
 // game as `gigsmith --script` would run them. Scripts whose commands would run more than a
-// couple of thousand frames are refused (they are slow, not wrong), and a screenshot goes to
-// a file of the run's own.
+// couple of thousand frames (a scene's load counted as a hundred) are refused (they are slow,
+// not wrong), and a screenshot goes to a file of the run's own.
 #include <unistd.h>
 
 #include <cmath>
@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kStep = 0.1f;
 constexpr double kFrameBudget = 2000;
+// Building a scene costs about as much as a hundred frames of it: a script that reloads the
+// office dozens of times is slow, not wrong.
+constexpr double kSceneLoadFrames = 100;
 
 const Options& FuzzOptions() {
   static const Options options = [] {
@@ -53,6 +56,7 @@ double FramesOf(const std::vector<std::string>& words) {
   if (command == "advance") return Seconds(words, 1, 0) / kStep;
   if (command == "wait-scene") return Seconds(words, 2, 10.0) / kStep;
   if (command == "drag") return 12;
+  if (command == "load-scene") return kSceneLoadFrames;
   return 2;
 }
 
