@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan, UBSan) and runs each for a while.
-#   bash fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [-b BUILD_DIR] [TARGET...]
+#   bash fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [-w WORKERS] [-b BUILD_DIR] [TARGET[:WORKERS]...]
 # -t: time per target (default 60); -r: stop a target after that many inputs (default: time
-# only); -j: targets run at the same time (default 1); the targets default to every fuzz_*
-# executable. Each target grows its corpus in
+# only); -j: targets run at the same time (default 1); -w: processes each target fuzzes in
+# (libFuzzer's fork mode, for slow targets; default 1), or for one target after its name; the
+# targets default to every fuzz_* executable. Each target grows its corpus in
 # BUILD_DIR/corpus/<target> from the seeds of fuzz/seeds.sh; a crash leaves its input in
 # BUILD_DIR/crashes/<target>/ and makes the script fail. A summary table goes to stdout and
 # to BUILD_DIR/fuzz-summary.md.
@@ -12,14 +13,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=60
 runs=
 jobs=1
+workers=1
 build="$root/build-fuzz"
-while getopts "t:r:j:b:" opt; do
+while getopts "t:r:j:w:b:" opt; do
   case $opt in
     t) seconds=$OPTARG ;;
     r) runs=$OPTARG ;;
     j) jobs=$OPTARG ;;
+    w) workers=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) sed -n '2,8p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,10p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -54,7 +57,7 @@ summary="$build/fuzz-summary.md"
 } > "$summary"
 # Runs one target and leaves its row of the summary in logs/<target>.row.
 run_target() {
-  local target=$1
+  local target=$1 workers=$2
   local exe="$build/fuzz/fuzz_$target"
   local corpus="$build/corpus/$target"
   local crashes="$build/crashes/$target"
@@ -64,13 +67,19 @@ run_target() {
   [ -f "$root/fuzz/dicts/$target.dict" ] && dict=(-dict="$root/fuzz/dicts/$target.dict")
   local limit=(-max_total_time="$seconds")
   [ -n "$runs" ] && limit+=(-runs="$runs")
+  [ "$workers" -gt 1 ] && limit+=(-fork="$workers")
   local start status=0
   start=$(date +%s)
   "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 || status=$?
   local elapsed=$(( $(date +%s) - start ))
   local executed
-  executed=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)
+  if [ "$workers" -gt 1 ]; then
+    # The forking parent counts its workers' inputs on its own status lines ("#N: cov: ...").
+    executed=$({ grep -oE '^#[0-9]+: cov:' "$log" || true; } | grep -oE '[0-9]+' | tail -1 || true)
+  else
+    executed=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)
+  fi
   executed=${executed:-0}
   local rate=$(( elapsed > 0 ? executed / elapsed : executed ))
   local files result
@@ -85,6 +94,15 @@ run_target() {
   echo "== fuzz $target: $executed inputs in ${elapsed}s, $result"
 }
 
+# NAME:WORKERS gives one target its own number of processes.
+declare -A workers_of
+for i in "${!targets[@]}"; do
+  spec=${targets[$i]}
+  targets[$i]=${spec%%:*}
+  workers_of[${spec%%:*}]=$workers
+  [ "$spec" != "${spec#*:}" ] && workers_of[${spec%%:*}]=${spec#*:}
+done
+
 mkdir -p "$build/logs"
 for target in "${targets[@]}"; do
   [ -x "$build/fuzz/fuzz_$target" ] || { echo "fuzz: no target $target" >&2; exit 2; }
@@ -97,7 +115,7 @@ for target in "${targets[@]}"; do
     wait -n || true
     running=$((running - 1))
   fi
-  run_target "$target" &
+  run_target "$target" "${workers_of[$target]}" &
   running=$((running + 1))
 done
 wait || true
