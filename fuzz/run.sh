@@ -2,8 +2,8 @@
 # Builds the fuzz targets (clang, libFuzzer, ASan, UBSan) and runs each for a while.
 #   bash fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [-w WORKERS] [-b BUILD_DIR] [TARGET[:WORKERS]...]
 # -t: time per target (default 60); -r: stop a target after that many inputs (default: time
-# only); -j: targets run at the same time (default 1); -w: processes each target fuzzes in
-# (libFuzzer's fork mode, for slow targets; default 1), or for one target after its name; the
+# only); -j: targets run at the same time (default 1); -w: fuzzers each target runs side by
+# side on its corpus (for slow targets; default 1), or for one target after its name; the
 # targets default to every fuzz_* executable. Each target grows its corpus in
 # BUILD_DIR/corpus/<target> from the seeds of fuzz/seeds.sh; a crash leaves its input in
 # BUILD_DIR/crashes/<target>/ and makes the script fail. A summary table goes to stdout and
@@ -55,40 +55,55 @@ summary="$build/fuzz-summary.md"
   echo "| target | inputs run | seconds | inputs/s | corpus | result |"
   echo "| --- | ---: | ---: | ---: | ---: | --- |"
 } > "$summary"
-# Runs one target and leaves its row of the summary in logs/<target>.row.
+# Runs one target and leaves its row of the summary in logs/<target>.row. With several
+# workers each is a fuzzer of its own on the shared corpus (libFuzzer reloads it now and then
+# to pick up what the others found), with its share of the inputs and its own log; the first
+# to crash stops the others.
 run_target() {
   local target=$1 workers=$2
   local exe="$build/fuzz/fuzz_$target"
   local corpus="$build/corpus/$target"
   local crashes="$build/crashes/$target"
-  local log="$build/logs/$target.log"
   mkdir -p "$corpus" "$crashes" "$build/seeds/$target"
   local dict=()
   [ -f "$root/fuzz/dicts/$target.dict" ] && dict=(-dict="$root/fuzz/dicts/$target.dict")
   local limit=(-max_total_time="$seconds")
-  [ -n "$runs" ] && limit+=(-runs="$runs")
-  [ "$workers" -gt 1 ] && limit+=(-fork="$workers")
-  local start status=0
+  [ -n "$runs" ] && limit+=(-runs="$(( (runs + workers - 1) / workers ))")
+  local logs=("$build/logs/$target.log")
+  [ "$workers" -gt 1 ] && logs=($(seq -f "$build/logs/$target.%g.log" 1 "$workers"))
+  local start status=0 pids=() log pid
   start=$(date +%s)
-  "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
-    -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 || status=$?
+  for log in "${logs[@]}"; do
+    "$exe" "${limit[@]}" "${dict[@]}" -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 \
+      -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 &
+    pids+=($!)
+  done
+  local left=${#pids[@]}
+  while [ "$left" -gt 0 ]; do
+    local code=0
+    wait -n "${pids[@]}" || code=$?
+    left=$((left - 1))
+    if [ "$code" -ne 0 ] && [ "$status" -eq 0 ]; then
+      status=$code
+      kill "${pids[@]}" 2> /dev/null || true
+    fi
+  done
   local elapsed=$(( $(date +%s) - start ))
-  local executed
-  if [ "$workers" -gt 1 ]; then
-    # The forking parent counts its workers' inputs on its own status lines ("#N: cov: ...").
-    executed=$({ grep -oE '^#[0-9]+: cov:' "$log" || true; } | grep -oE '[0-9]+' | tail -1 || true)
-  else
-    executed=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)
-  fi
-  executed=${executed:-0}
+  local executed=0 count
+  for log in "${logs[@]}"; do
+    count=$({ grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" || true; } | grep -o '[0-9]*$' | tail -1 || true)
+    # A worker stopped before its final statistics counts up to its last status line.
+    [ -z "$count" ] && count=$({ grep -oE '^#[0-9]+' "$log" || true; } | tr -d '#' | tail -1 || true)
+    executed=$((executed + ${count:-0}))
+  done
   local rate=$(( elapsed > 0 ? executed / elapsed : executed ))
   local files result
   files=$(find "$corpus" -type f | wc -l)
   if [ "$status" -eq 0 ]; then
     result="no crash"
   else
-    result="CRASH (exit $status), see $log"
-    grep -E 'ERROR: |runtime error|property broken|Test unit written' "$log" | head -5 >&2 || true
+    result="CRASH (exit $status), see ${logs[*]}"
+    grep -hE 'ERROR: |runtime error|property broken|Test unit written' "${logs[@]}" | head -5 >&2 || true
   fi
   echo "| $target | $executed | $elapsed | $rate | $files | $result |" > "$build/logs/$target.row"
   echo "== fuzz $target: $executed inputs in ${elapsed}s, $result"
