@@ -124,6 +124,30 @@ TEST(UiPointerLifetimeTest, AButtonDestroyedByItsOwnClickIsForgotten) {
   EXPECT_FALSE(ui.ui.events().IsPointerOverUI());
 }
 
+// Found by fuzzing the scripts: a scene loaded while the pointer rested on a button of the old
+// one left the event system the destroyed button, asked about it on the next frame.
+TEST(UiPointerLifetimeTest, AButtonWhoseSceneIsReplacedUnderThePointerIsForgotten) {
+  UiTestScene ui;
+  const std::string xml = R"(<Scene><Object name="Canvas"><Canvas/>
+    <Object name="Log"><RectTransform/><Text text=""/></Object>
+    <Object name="Press"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" size="100 100"/><Image/>
+      <Button><onClick target="Canvas/Log" op="SetText" arg="pressed"/></Button></Object>
+  </Object></Scene>)";
+  ui.engine.scenes().SetSceneFactory([&](const std::string& name, std::string&) {
+    std::vector<std::string> errors;
+    return SceneLoader(ui.engine.types()).LoadFromText(name, xml, "test.xml", &ui.engine.scenes(), errors);
+  });
+  ASSERT_NE(ui.Open(xml), nullptr);
+  ui.Tap({50, 50});
+  ASSERT_EQ(ui.Get<Text>("Canvas/Log")->text, "pressed");
+  ui.engine.scenes().LoadScene("Again");  // replaces the scene at the end of the frame
+  ui.Frame();
+  ui.Frame([](Input& in) { in.MoveMouse({60, 60}); });
+  EXPECT_EQ(ui.Get<Text>("Canvas/Log")->text, "");  // the new scene's own
+  ui.Tap({50, 50});
+  EXPECT_EQ(ui.Get<Text>("Canvas/Log")->text, "pressed");
+}
+
 TEST(UiCameraTest, ScreenAndWorldPointsConvertBothWays) {
   UiTestScene ui({1024, 768});
   ui.Open(R"(<Scene><Object name="Camera"><Transform position="48 2 -10"/><Camera orthographicSize="4"/></Object></Scene>)");
