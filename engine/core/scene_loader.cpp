@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/file_util.h"
+#include "engine/core/line_index.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 
@@ -17,20 +18,6 @@ constexpr int kMaxPrefabDepth = 16;
 // Instances multiply: a handful of prefabs that each place a few others would otherwise
 // build millions of objects before the depth limit is reached.
 constexpr int kMaxObjects = 50000;
-
-class LineIndex {
- public:
-  explicit LineIndex(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-      if (text[i] == '\n') newlines_.push_back(static_cast<std::ptrdiff_t>(i));
-  }
-  int LineOf(std::ptrdiff_t offset) const {
-    return static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) - newlines_.begin()) + 1;
-  }
-
- private:
-  std::vector<std::ptrdiff_t> newlines_;
-};
 
 // One parsed XML file with what error messages need.
 struct Document {

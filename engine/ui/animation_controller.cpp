@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/file_util.h"
+#include "engine/core/line_index.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 
@@ -63,20 +64,6 @@ bool ParseKeyValue(AnimProperty p, std::string_view text, AnimKey& key) {
   }
   return false;
 }
-
-class LineIndex {
- public:
-  explicit LineIndex(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-      if (text[i] == '\n') newlines_.push_back(static_cast<std::ptrdiff_t>(i));
-  }
-  int LineOf(std::ptrdiff_t offset) const {
-    return static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) - newlines_.begin()) + 1;
-  }
-
- private:
-  std::vector<std::ptrdiff_t> newlines_;
-};
 
 }  // namespace
 
