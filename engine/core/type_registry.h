@@ -230,23 +230,34 @@ struct FieldTraits<FontRef> {
   }
 };
 
+namespace detail {
+// A reference by path, null until the whole scene is built; then `resolve(out, target, error)`
+// fills it from the object at the path (false when that object does not fit). An empty path
+// leaves it null.
+template <class P, class Resolve>
+bool AssignReference(P*& out, const FieldSource& s, LoadContext& ctx, std::string& error, Resolve resolve) {
+  if (s.is_list) {
+    error = "expected an object path, found a list";
+    return false;
+  }
+  ctx.Forget(&out, &out + 1);
+  out = nullptr;
+  if (s.text.empty()) return true;
+  ctx.AddReference(s.text, s.line, &out,
+                   [&out, resolve](GameObject* target, std::string& err) { return resolve(out, target, err); });
+  return true;
+}
+}  // namespace detail
+
 // An object reference by path.
 template <>
 struct FieldTraits<GameObject*> {
   static constexpr const char* kName = "object path";
   static bool Assign(GameObject*& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
-    if (s.is_list) {
-      error = "expected an object path, found a list";
-      return false;
-    }
-    ctx.Forget(&out, &out + 1);
-    out = nullptr;
-    if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, &out, [&out](GameObject* target, std::string&) {
-      out = target;
+    return detail::AssignReference(out, s, ctx, error, [](GameObject*& slot, GameObject* target, std::string&) {
+      slot = target;
       return true;
     });
-    return true;
   }
 };
 
@@ -255,19 +266,11 @@ template <class T>
 struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static constexpr const char* kName = "path of an object with the component";
   static bool Assign(T*& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
-    if (s.is_list) {
-      error = "expected an object path, found a list";
-      return false;
-    }
-    ctx.Forget(&out, &out + 1);
-    out = nullptr;
-    if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, &out, [&out](GameObject* target, std::string& err) {
-      out = target->GetComponent<T>();
-      if (out == nullptr) err = "the object has no component of the expected type";
-      return out != nullptr;
+    return detail::AssignReference(out, s, ctx, error, [](T*& slot, GameObject* target, std::string& err) {
+      slot = target->GetComponent<T>();
+      if (slot == nullptr) err = "the object has no component of the expected type";
+      return slot != nullptr;
     });
-    return true;
   }
 };
 
