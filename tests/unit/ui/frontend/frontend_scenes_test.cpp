@@ -16,12 +16,6 @@
 namespace gigsmith::testing {
 namespace {
 
-struct Shape {
-  const char* name;
-  engine::Vec2 size;
-};
-const Shape kShapes[] = {{"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}, {"21:9", {1680.0f, 720.0f}}};
-
 // The windows of the menu, each shown over the idle menu.
 const char* kWindows[] = {"Canvas/Welcome", "Canvas/Privacy", "Canvas/Settings", "Canvas/About",
                           "Canvas/Creation", "Canvas/Creation/Class", "Canvas/Creation/Name", "Canvas/Loading"};
@@ -56,7 +50,7 @@ class FrontendScenesTest : public UiFixture {
 TEST_F(FrontendScenesTest, EveryWindowReadsWellInBothLanguagesAndFitsEveryShape) {
   const std::string menu = AssetText("scenes/Menu.xml");
   ASSERT_FALSE(menu.empty());
-  for (const Shape& shape : kShapes) {
+  for (const ScreenShape& shape : kScreenShapes) {
     for (int language : {0, 1}) {
       StartGame(menu, "Menu", shape.size);
       locale().SetLocalizationID(language);
@@ -77,7 +71,7 @@ TEST_F(FrontendScenesTest, EveryWindowReadsWellInBothLanguagesAndFitsEveryShape)
 TEST_F(FrontendScenesTest, EveryTutorialPageReadsWellAndFits) {
   const char* office = R"(<Scene><Object name="Canvas"><Canvas/>
       <Instance prefab="frontend/Tutorial" name="Tutorial"/></Object></Scene>)";
-  for (const Shape& shape : kShapes) {
+  for (const ScreenShape& shape : kScreenShapes) {
     for (int language : {0, 1}) {
       StartGame("<Scene/>", "Empty");
       manager().game_data.player_info.tutorial_launched = false;  // no page of its own
@@ -100,7 +94,7 @@ TEST_F(FrontendScenesTest, EveryTutorialPageReadsWellAndFits) {
 TEST_F(FrontendScenesTest, ATutorialCardHidesTheOfficeMenuBeneathIt) {
   // The card stands over the bottom of the office, where the menu's buttons and captions are:
   // what of the menu reaches below the card's top edge must lie wholly under the card.
-  for (const Shape& shape : kShapes) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     StartGame(GameSceneXml(), "GameScene", shape.size);
     ASSERT_TRUE(Find("Canvas/Tutorial/Page0")->activeInHierarchy()) << "a new character's first page";

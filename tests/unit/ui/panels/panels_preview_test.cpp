@@ -17,11 +17,6 @@
 namespace gigsmith::testing {
 namespace {
 
-struct Shape {
-  const char* name;
-  engine::Vec2 size;
-};
-const Shape kShapes[] = {{"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}, {"21:9", {1680.0f, 720.0f}}};
 const char* kPages[] = {"Canvas/Research", "Canvas/Design", "Canvas/Hire", "Canvas/Invest", "Canvas/Office"};
 
 // A team of two in the loft office, three candidates, a few items researched and a share held.
@@ -73,7 +68,7 @@ class PanelsPreviewTest : public PanelsFixture {
 };
 
 TEST_F(PanelsPreviewTest, EveryPageReadsWellInBothLanguagesAndFitsEveryShape) {
-  for (const Shape& shape : kShapes) {
+  for (const ScreenShape& shape : kScreenShapes) {
     for (int language : {0, 1}) {
       Start(shape.size);
       locale().SetLocalizationID(language);

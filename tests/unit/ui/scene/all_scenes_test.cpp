@@ -17,12 +17,6 @@
 namespace gigsmith::testing {
 namespace {
 
-struct Shape {
-  const char* name;
-  engine::Vec2 size;
-};
-const Shape kShapes[] = {{"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}, {"21:9", {1680.0f, 720.0f}}};
-
 std::vector<std::string> ShippedScenes() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(GIGSMITH_SOURCE_DIR) + "/assets/scenes"))
@@ -95,7 +89,7 @@ TEST_F(AllScenesTest, EveryPartOfEverySceneReadsWellAndFitsEveryShapeInBothLangu
   const std::vector<std::string> scenes = ShippedScenes();
   ASSERT_GE(scenes.size(), 3u);
   for (const std::string& name : scenes) {
-    for (const Shape& shape : kShapes) {
+    for (const ScreenShape& shape : kScreenShapes) {
       for (int language : {0, 1}) {
         Open(AssetText("scenes/" + name + ".xml"), {}, name == "GameScene" ? "Office" : name, shape.size);
         locale().SetLocalizationID(language);

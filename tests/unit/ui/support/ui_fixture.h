@@ -37,6 +37,14 @@
 
 namespace gigsmith::testing {
 
+// The window shapes the whole-scene checks run at.
+struct ScreenShape {
+  const char* name;
+  engine::Vec2 size;
+};
+inline constexpr ScreenShape kScreenShapes[] = {
+    {"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}, {"21:9", {1680.0f, 720.0f}}};
+
 class UiFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -18,12 +18,6 @@
 namespace gigsmith::testing {
 namespace {
 
-struct Shape {
-  const char* name;
-  engine::Vec2 size;
-};
-const Shape kShapes[] = {{"16:9", {1280.0f, 720.0f}}, {"4:3", {1024.0f, 768.0f}}, {"21:9", {1680.0f, 720.0f}}};
-
 bool InsideScrolledList(const engine::GameObject* object) {
   for (const engine::GameObject* o = object; o != nullptr; o = o->parent())
     if (o->GetComponent<engine::RectMask>() != nullptr) return true;
@@ -32,7 +26,7 @@ bool InsideScrolledList(const engine::GameObject* object) {
 
 class WidgetsScenesTest : public UiFixture {
  protected:
-  void Open(const Shape& shape, int language) {
+  void Open(const ScreenShape& shape, int language) {
     StartGame(AssetText("scenes/OfficeStage.xml"), "OfficeStage", shape.size);
     locale().SetLocalizationID(language);
     model().player_info.tutorial_launched = false;
@@ -77,7 +71,7 @@ class WidgetsScenesTest : public UiFixture {
 TEST_F(WidgetsScenesTest, EveryWindowAndPanelReadsWellInBothLanguagesAndFitsEveryShape) {
   const char* panels[] = {"World/Room/Computer", "World/Room/Fridge", "World/Room/Sofa", "World/Room/Lamp",
                           "World/Room/Boombox"};
-  for (const Shape& shape : kShapes) {
+  for (const ScreenShape& shape : kScreenShapes) {
     for (int language : {0, 1}) {
       const std::string at = std::string(shape.name) + " lang " + std::to_string(language) + " ";
       Open(shape, language);
@@ -118,7 +112,7 @@ TEST_F(WidgetsScenesTest, EveryWindowAndPanelReadsWellInBothLanguagesAndFitsEver
 }
 
 TEST_F(WidgetsScenesTest, EveryButtonIsBound) {
-  Open(kShapes[0], 0);
+  Open(kScreenShapes[0], 0);
   for (const char* root : {"Canvas", "World"}) {
     std::vector<engine::Button*> buttons;
     Find(root)->GetComponentsInChildren(buttons, /*include_inactive=*/true);
