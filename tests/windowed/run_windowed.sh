@@ -88,6 +88,10 @@ echo "Xvfb on :$display"
 # The script writes its screenshots into the working folder: this run's own.
 mkdir -p "$work/data" "$work/shots"
 cd "$work/shots" || exit 1
+# Leak checking stays with the headless tests: in a window, the system's libraries that SDL
+# starts (D-Bus, and X11 modules it loads and unloads) keep allocations for the life of the
+# process, which a sanitized build would report as the game's own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # In the background, so that a signal to this script is handled at once, not after the game.
 DISPLAY=:$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   timeout --kill-after=30 900 "$game" --script "$script" --windowed --data-dir "$work/data" --seed 1 &
