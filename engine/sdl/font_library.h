@@ -26,6 +26,8 @@ class TtfFace : public FontFace {
 
   TTF_Font* font() const { return font_; }
   int pixel_size() const { return pixel_size_; }
+  // The picture drawn for a codepoint this font has no glyph for ("" for none: see emoji.h).
+  const std::string& EmojiRef(char32_t codepoint);
 
  private:
   TTF_Font* font_;
@@ -33,6 +35,7 @@ class TtfFace : public FontFace {
   float ascent_;
   float line_height_;
   std::map<char32_t, float> advances_;
+  std::map<char32_t, std::string> emoji_refs_;
 };
 
 // The fonts a scene may name: assets/fonts/fonts.manifest lists "name regular-file

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/platform.h"
+#include "engine/sdl/emoji.h"
 #include "engine/ui/sprite_library.h"
 
 namespace engine::sdl {
@@ -468,6 +469,11 @@ void FrameRenderer::DrawText(const TextDraw& d) {
   SetClip(d.clipped, d.clip);
   SDL_Texture* modulated = nullptr;
   for (const GlyphDraw& g : d.glyphs) {
+    if (const std::string& ref = face->EmojiRef(g.codepoint); !ref.empty()) {
+      DrawEmoji(ref, *face, g, d.color.a);
+      continue;
+    }
+    if (emoji::IsModifier(g.codepoint)) continue;
     const GlyphCache::Glyph& glyph = glyphs_.Get(*face, g.codepoint);
     if (glyph.texture == nullptr) continue;
     if (glyph.texture != modulated) {
@@ -480,6 +486,18 @@ void FrameRenderer::DrawText(const TextDraw& d) {
                        glyph.w, glyph.h};
     SDL_RenderCopy(renderer_, glyph.texture, &src, &dst);
   }
+}
+
+// An emoji keeps its own colours; only the text's transparency applies to it.
+void FrameRenderer::DrawEmoji(const std::string& ref, const TtfFace& face, const GlyphDraw& g, float alpha) {
+  const int size = emoji::Size(face.pixel_size());
+  const SpriteCache::Texture* tex = sprites_.Get(ref, size, size);
+  if (tex == nullptr) return;
+  Modulate(tex->texture, Color{1.0f, 1.0f, 1.0f, alpha});
+  const int gap = static_cast<int>(std::lround((emoji::Advance(face.pixel_size()) - size) / 2));
+  const SDL_Rect dst{static_cast<int>(std::lround(g.x)) + gap, static_cast<int>(std::lround(g.y)) - emoji::Rise(face.pixel_size()),
+                     size, size};
+  SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
 }
 
 }  // namespace engine::sdl

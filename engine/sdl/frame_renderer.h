@@ -70,6 +70,7 @@ class FrameRenderer {
  private:
   void DrawSprite(const SpriteDraw& d);
   void DrawText(const TextDraw& d);
+  void DrawEmoji(const std::string& ref, const TtfFace& face, const GlyphDraw& g, float alpha);
   void DrawCommands(const DrawList& list, const Rect* region);
   void SetClip(bool clipped, const Rect& clip);
   bool PrepareCanvas(int w, int h);

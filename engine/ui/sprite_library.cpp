@@ -119,6 +119,13 @@ bool SpriteLibrary::Resolve(const std::string& ref, SpriteSource& out, std::stri
       looked_for = relative + " (icon \"" + name + "\"; the build installs @twemoji/svg there)";
       return false;
     }
+  } else if (ref.rfind("emoji:", 0) == 0) {
+    const std::string relative = "icons/twemoji/" + ref.substr(6) + ".svg";
+    file = Platform::FindAsset(relative);
+    if (file.empty()) {
+      looked_for = relative + " (the build installs @twemoji/svg there)";
+      return false;
+    }
   } else if (ref.rfind("glyph:", 0) == 0) {
     glyph = true;
     const std::string name = ref.substr(6) + ".svg";

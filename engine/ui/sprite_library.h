@@ -25,6 +25,7 @@ struct SpriteSource {
 //   icon:<name>          a Twemoji icon named in assets/icons/*.manifest ("name codepoint"),
 //                        the file icons/twemoji/<codepoint>.svg under the asset roots (the
 //                        build puts the pinned @twemoji/svg package there);
+//   emoji:<codepoint>    the Twemoji picture of one codepoint (hex), for emoji in texts;
 //   glyph:<name>         a Bootstrap interface glyph (Debian's bootstrap-icons), drawn white
 //                        so that the image colour tints it.
 // 9-slice borders of art files can be listed in art/slices.manifest ("path left top right

@@ -180,6 +180,30 @@ TEST_F(RendererTest, TextInksOnlyInsideItsRunAndTakesItsColour) {
   EXPECT_EQ(offscreen.frame().glyphs().pages(), 1);
 }
 
+TEST_F(RendererTest, EmojiTheFontLacksAreDrawnAsTheirPictureInTheirOwnColours) {
+  // A stand-in for the icon set's rocket: solid red, whatever the text's colour.
+  fs::create_directories(root / "icons" / "twemoji");
+  std::ofstream(root / "icons" / "twemoji" / "1f680.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36" viewBox="0 0 36 36">)"
+      << R"(<rect width="36" height="36" fill="#ff0000"/></svg>)";
+  FontFace& face = offscreen.shaper().Face("", false, 40);
+  // The picture takes room; the variation selector after it takes none.
+  EXPECT_GT(face.Advance(U'\U0001F680'), 40.0f);
+  EXPECT_EQ(face.Advance(U'\uFE0F'), 0.0f);
+
+  TextDraw text;
+  text.pixel_size = 40;
+  text.color = kGreen;
+  text.glyphs.push_back({U'\U0001F680', 100, 120});
+  text.glyphs.push_back({U'\uFE0F', 100 + face.Advance(U'\U0001F680'), 120});
+  list.commands.push_back(text);
+  offscreen.Draw(list);
+  // Red above the baseline where the picture sits, untinted; nothing past its room.
+  EXPECT_TRUE(PixelIs(offscreen, 120, 105, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, 120, 85, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, 100 + static_cast<int>(face.Advance(U'\U0001F680')) + 2, 105, kBack));
+}
+
 TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
   SpriteDraw d;
   d.sprite = "art/frame.svg";
