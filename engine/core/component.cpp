@@ -6,11 +6,13 @@
 
 namespace engine {
 
-Component::~Component() = default;
+// Lists that hold this component are gathered again.
+Component::~Component() { MarkTreeChanged(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  MarkTreeChanged();
   if (object_ == nullptr || !object_->IsLive() || !object_->activeInHierarchy()) return;
   if (enabled) {
     RunAwakeAndEnable();
@@ -46,6 +48,7 @@ void Component::RunDestroy() {
   if (destroyed_) return;
   RunDisable();
   destroyed_ = true;
+  MarkTreeChanged();
   StopAllRoutines();
   if (awoken_) OnDestroy();
 }

@@ -45,7 +45,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update(float /*delta_time*/) {}
+  // A component that keeps this Update is left out of the frame's updates after its first
+  // one (so overrides do not call it).
+  virtual void Update(float /*delta_time*/) { update_unused_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -69,6 +71,7 @@ class Component {
   bool enable_called_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool update_unused_ = false;
   std::vector<Routine> routines_;
 };
 

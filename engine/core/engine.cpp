@@ -41,17 +41,22 @@ void Engine::RunFrame(float delta_seconds) {
   time_.time += time_.delta_time;
   ++time_.frame_count;
 
-  // The update list is taken once per frame; objects made during it update from the next.
-  std::vector<Component*> active;
-  active.reserve(256);
-  for (const auto& root : scenes_.persistent().roots()) Collect(*root, active);
-  for (const auto& scene : scenes_.openScenes())
-    for (const auto& root : scene->roots()) Collect(*root, active);
+  // The update list is taken at the start of a frame; objects made during it update from the
+  // next. It is gathered again only when some tree changed since.
+  if (update_list_revision_ != TreeRevision()) {
+    update_list_.clear();
+    for (const auto& root : scenes_.persistent().roots()) Collect(*root, update_list_);
+    for (const auto& scene : scenes_.openScenes())
+      for (const auto& root : scene->roots()) Collect(*root, update_list_);
+    update_list_revision_ = TreeRevision();
+  }
+  // A copy: the updates may change the trees, and the list is gathered again next frame.
+  const std::vector<Component*> active = update_list_;
 
   for (Component* c : active)
-    if (c->isActiveAndEnabled() && !c->gameObject()->pending_destroy()) c->RunUpdate(time_.delta_time);
+    if (!c->update_unused_ && c->isActiveAndEnabled() && !c->gameObject()->pending_destroy()) c->RunUpdate(time_.delta_time);
   for (Component* c : active)
-    if (c->isActiveAndEnabled() && !c->gameObject()->pending_destroy())
+    if (!c->routines_.empty() && c->isActiveAndEnabled() && !c->gameObject()->pending_destroy())
       c->StepRoutines(time_.delta_time, time_.unscaled_delta_time);
 
   const auto hooks = hooks_;

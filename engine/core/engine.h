@@ -64,6 +64,9 @@ class Engine {
   FrameTime time_;
   Vec2 screen_size_{1280.0f, 720.0f};
   std::vector<GameObject*> to_destroy_;
+  // The components of the active objects in tree order, gathered again when the trees change.
+  std::vector<Component*> update_list_;
+  std::uint64_t update_list_revision_ = 0;
   std::vector<std::pair<int, std::function<void()>>> hooks_;
   int next_hook_ = 1;
 };

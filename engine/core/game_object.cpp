@@ -7,15 +7,23 @@
 #include "engine/core/scene.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_tree_revision = 1;
+}
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+std::uint64_t TreeRevision() { return g_tree_revision; }
+void MarkTreeChanged() { ++g_tree_revision; }
 
-GameObject::~GameObject() = default;
+GameObject::GameObject(std::string name) : name_(std::move(name)) { MarkTreeChanged(); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_self_) return false;
-  return true;
+// Lists that hold this object are gathered again.
+GameObject::~GameObject() { MarkTreeChanged(); }
+
+void GameObject::RefreshHierarchy() {
+  const bool active = active_self_ && (parent_ == nullptr || parent_->active_in_hierarchy_);
+  if (active == active_in_hierarchy_) return;  // the children follow from an unchanged parent
+  active_in_hierarchy_ = active;
+  for (const auto& child : children_) child->RefreshHierarchy();
 }
 
 Scene* GameObject::scene() const {
@@ -33,6 +41,8 @@ void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   const bool was_active = activeInHierarchy();
   active_self_ = active;
+  RefreshHierarchy();
+  MarkTreeChanged();
   const bool is_active = activeInHierarchy();
   if (was_active != is_active && IsLive()) ApplyActivation(is_active);
 }
@@ -57,6 +67,8 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   raw->parent_ = this;
   raw->scene_ = nullptr;
   children_.push_back(std::move(child));
+  raw->RefreshHierarchy();
+  MarkTreeChanged();
   if (IsLive() && raw->activeInHierarchy()) raw->PropagateActivation(true);
   return raw;
 }
@@ -71,6 +83,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  RefreshHierarchy();
+  MarkTreeChanged();
   return self;
 }
 
@@ -103,6 +117,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   raw->object_ = this;
   if (Engine::HasCurrent()) Engine::Current().types().StampType(*raw);
   components_.push_back(std::move(component));
+  masks_.clear();
+  MarkTreeChanged();
   if (IsLive() && activeInHierarchy()) raw->RunAwakeAndEnable();
   return raw;
 }
@@ -136,6 +152,7 @@ void GameObject::SetWorldPosition(Vec3 position) {
 }
 
 void GameObject::MarkDestroyed() {
+  if (!pending_destroy_) MarkTreeChanged();
   pending_destroy_ = true;
   for (auto& c : children_) c->MarkDestroyed();
 }

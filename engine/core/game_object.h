@@ -1,8 +1,12 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,6 +23,13 @@ struct Transform {
   float local_rotation = 0.0f;  // degrees about the view axis
 };
 
+// A number that changes whenever any object tree changes shape: an object made, added,
+// moved, activated, deactivated or destroyed, a component added, enabled or disabled, a scene
+// opened or closed. Lists gathered by walking the trees (the update list, the canvases, the
+// world's sprites) stay valid as long as it holds still.
+std::uint64_t TreeRevision();
+void MarkTreeChanged();
+
 // A node of a scene's object tree: a name, an active flag, components and children.
 // Objects are owned by their parent or, at the top, by their scene.
 class GameObject {
@@ -29,10 +40,13 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name) {
+    name_ = std::move(name);
+    MarkTreeChanged();  // paths find other objects now
+  }
 
   bool activeSelf() const { return active_self_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return active_in_hierarchy_; }
   // Activating runs Awake/OnEnable of the components that become active, deactivating
   // runs OnDisable, as soon as the object's scene is live.
   void SetActive(bool active);
@@ -53,11 +67,28 @@ class GameObject {
   // The path from the scene root, e.g. "Canvas/ContractsPanel".
   std::string Path() const;
 
+  // Component lookups by type remember which components are of the type asked for, so a
+  // lookup repeated every frame (the layout, the event system) costs no dynamic cast.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if (components_.size() > kMaskedComponents) {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      return nullptr;
+    }
+    const std::uint64_t mask = ComponentMask<T>();
+    return mask == 0 ? nullptr : As<T>(components_[static_cast<std::size_t>(std::countr_zero(mask))].get());
+  }
+  // Calls fn(T&) for each component of type T on this object, in order.
+  template <class T, class F>
+  void ForEachComponent(F&& fn) const {
+    if (components_.size() > kMaskedComponents) {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+      return;
+    }
+    for (std::uint64_t mask = ComponentMask<T>(); mask != 0; mask &= mask - 1)
+      fn(*As<T>(components_[static_cast<std::size_t>(std::countr_zero(mask))].get()));
   }
   // Searches this object and its descendants, depth first.
   template <class T>
@@ -71,8 +102,7 @@ class GameObject {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const {
     if (!include_inactive && !activeInHierarchy()) return;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, include_inactive);
   }
 
@@ -99,6 +129,28 @@ class GameObject {
   friend class Engine;
   friend void Destroy(GameObject* object);
 
+  // Objects with more components than a mask has bits look their components up one by one.
+  static constexpr std::size_t kMaskedComponents = 64;
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+  }
+  template <class T>
+  std::uint64_t ComponentMask() const {
+    const void* key = &kTypeKey<std::remove_cv_t<T>>;
+    for (const auto& [k, mask] : masks_)
+      if (k == key) return mask;
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (dynamic_cast<const T*>(components_[i].get()) != nullptr) mask |= std::uint64_t{1} << i;
+    masks_.emplace_back(key, mask);
+    return mask;
+  }
+
+  void RefreshHierarchy();
   void PropagateActivation(bool becoming_active);
   void ApplyActivation(bool becoming_active);
   void MarkDestroyed();
@@ -106,11 +158,15 @@ class GameObject {
 
   std::string name_;
   bool active_self_ = true;
+  bool active_in_hierarchy_ = true;  // this object and every parent are active
   bool pending_destroy_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on root objects only
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Which components (bit i: components_[i]) are of a type, by the type's key; forgotten when
+  // a component is added.
+  mutable std::vector<std::pair<const void*, std::uint64_t>> masks_;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object) {
   raw->parent_ = nullptr;
   raw->scene_ = this;
   roots_.push_back(std::move(object));
+  raw->RefreshHierarchy();
+  MarkTreeChanged();
   if (live_ && raw->activeInHierarchy()) raw->PropagateActivation(true);
   return raw;
 }
@@ -29,6 +31,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
   std::unique_ptr<GameObject> taken = std::move(*it);
   roots_.erase(it);
   taken->scene_ = nullptr;
+  MarkTreeChanged();
   return taken;
 }
 
@@ -58,6 +61,7 @@ Scene* SceneManager::OpenScene(std::unique_ptr<Scene> scene) {
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
   raw->live_ = true;
+  MarkTreeChanged();
   // Awake and OnEnable run object by object in tree order, once the whole scene exists.
   // A root may move itself to the persistent scene while it wakes, so walk a snapshot.
   std::vector<GameObject*> roots;
@@ -100,6 +104,7 @@ void SceneManager::DestroyScene(Scene& scene) {
   }
   scene.live_ = false;
   scene.roots_.clear();
+  MarkTreeChanged();
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
@@ -113,6 +118,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
   if (!taken) return;
   taken->scene_ = persistent_.get();
   persistent_->roots_.push_back(std::move(taken));
+  MarkTreeChanged();
 }
 
 GameObject* SceneManager::Find(std::string_view path) const {

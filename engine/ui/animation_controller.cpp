@@ -67,17 +67,18 @@ bool ParseKeyValue(AnimProperty p, std::string_view text, AnimKey& key) {
 
 }  // namespace
 
-AnimKey AnimTrack::Sample(float time) const {
+AnimValue AnimTrack::Sample(float time) const {
+  const auto of = [](const AnimKey& k) { return AnimValue{{k.v[0], k.v[1], k.v[2], k.v[3]}, &k.text, k.flag}; };
   if (keys.empty()) return {};
-  if (time <= keys.front().time) return keys.front();
-  if (time >= keys.back().time) return keys.back();
+  if (time <= keys.front().time) return of(keys.front());
+  if (time >= keys.back().time) return of(keys.back());
   auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimKey& k) { return t < k.time; });
   const AnimKey& b = *next;
   const AnimKey& a = *(next - 1);
   const bool steps = ease == Ease::Step || property == AnimProperty::Sprite || property == AnimProperty::Active;
-  if (steps || b.time <= a.time) return a;
+  if (steps || b.time <= a.time) return of(a);
   const float t = Eased(ease, (time - a.time) / (b.time - a.time));
-  AnimKey out = a;
+  AnimValue out = of(a);
   for (int i = 0; i < 4; ++i) out.v[i] = Lerp(a.v[i], b.v[i], t);
   return out;
 }

@@ -53,6 +53,14 @@ struct AnimKey {
   bool flag = false;          // active
 };
 
+// A track's value at some time: the numbers eased between two keys, the text and flag of the
+// key before (pointing into the track, so sampling copies no text).
+struct AnimValue {
+  float v[4] = {0, 0, 0, 0};
+  const std::string* text = nullptr;
+  bool flag = false;
+};
+
 struct AnimTrack {
   std::string path;  // from the animator's object: "" itself, "Fill", "Bar/Fill"
   AnimProperty property = AnimProperty::Position;
@@ -60,7 +68,7 @@ struct AnimTrack {
   std::vector<AnimKey> keys;  // by time
 
   // The value at a time: the first key before it, the last after it, eased between.
-  AnimKey Sample(float time) const;
+  AnimValue Sample(float time) const;
 };
 
 struct AnimClip {

@@ -151,13 +151,26 @@ void Animator::Update(float dt) {
   if (FollowTransitions(ended) || !ended) Apply();
 }
 
+const std::vector<GameObject*>& Animator::Targets(const AnimClip& clip) {
+  if (targets_clip_ != &clip || targets_revision_ != TreeRevision()) {
+    targets_.clear();
+    for (const AnimTrack& track : clip.tracks)
+      targets_.push_back(track.path.empty() ? gameObject() : gameObject()->Find(track.path));
+    targets_clip_ = &clip;
+    targets_revision_ = TreeRevision();
+  }
+  return targets_;
+}
+
 void Animator::Apply() {
   const AnimClip* clip = Clip();
   if (clip == nullptr) return;
-  for (const AnimTrack& track : clip->tracks) {
-    GameObject* target = track.path.empty() ? gameObject() : gameObject()->Find(track.path);
+  const std::vector<GameObject*>& targets = Targets(*clip);
+  for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+    const AnimTrack& track = clip->tracks[i];
+    GameObject* target = targets[i];
     if (target == nullptr) continue;
-    const AnimKey k = track.Sample(time_);
+    const AnimValue k = track.Sample(time_);
     Transform& tf = target->transform;
     switch (track.property) {
       case AnimProperty::Position:
@@ -174,24 +187,20 @@ void Animator::Apply() {
         if (auto* group = target->GetComponent<CanvasGroup>()) {
           group->alpha = k.v[0];
         } else {
-          for (const auto& comp : target->components()) {
-            if (auto* g = dynamic_cast<Graphic*>(comp.get())) g->color.a = k.v[0];
-            if (auto* s = dynamic_cast<SpriteRenderer*>(comp.get())) s->color.a = k.v[0];
-          }
+          target->ForEachComponent<Graphic>([&k](Graphic& g) { g.color.a = k.v[0]; });
+          target->ForEachComponent<SpriteRenderer>([&k](SpriteRenderer& s) { s.color.a = k.v[0]; });
         }
         break;
       case AnimProperty::Color:
-        for (const auto& comp : target->components()) {
-          if (auto* g = dynamic_cast<Graphic*>(comp.get())) g->color = {k.v[0], k.v[1], k.v[2], k.v[3]};
-          if (auto* s = dynamic_cast<SpriteRenderer*>(comp.get())) s->color = {k.v[0], k.v[1], k.v[2], k.v[3]};
-        }
+        target->ForEachComponent<Graphic>([&k](Graphic& g) { g.color = {k.v[0], k.v[1], k.v[2], k.v[3]}; });
+        target->ForEachComponent<SpriteRenderer>([&k](SpriteRenderer& s) { s.color = {k.v[0], k.v[1], k.v[2], k.v[3]}; });
         break;
       case AnimProperty::Fill:
         if (auto* image = target->GetComponent<Image>()) image->fillAmount = Clamp01(k.v[0]);
         break;
       case AnimProperty::Sprite:
-        if (auto* image = target->GetComponent<Image>()) image->sprite.path = k.text;
-        if (auto* sprite = target->GetComponent<SpriteRenderer>()) sprite->sprite.path = k.text;
+        if (auto* image = target->GetComponent<Image>()) image->sprite.path = k.text ? *k.text : std::string();
+        if (auto* sprite = target->GetComponent<SpriteRenderer>()) sprite->sprite.path = k.text ? *k.text : std::string();
         break;
       case AnimProperty::Active:
         if (target->activeSelf() != k.flag) target->SetActive(k.flag);

@@ -52,7 +52,13 @@ class Animator : public Component {
   void Apply();
   bool FollowTransitions(bool clip_ended);
 
+  // The objects the current clip's tracks animate, found again when the clip or the trees change.
+  const std::vector<GameObject*>& Targets(const AnimClip& clip);
+
   const AnimController* controller_ = nullptr;
+  std::vector<GameObject*> targets_;
+  const AnimClip* targets_clip_ = nullptr;
+  std::uint64_t targets_revision_ = 0;
   bool loaded_ = false;
   std::string current_;
   float time_ = 0.0f;   // seconds into the current clip

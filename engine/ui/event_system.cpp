@@ -43,10 +43,11 @@ GameObject* EventSystem::RaycastUI(const UiFrame& frame, Vec2 point) {
       for (auto n = c->nodes.rbegin(); n != c->nodes.rend(); ++n) {
         if (!n->blocks_raycasts || !n->screen.Contains(point)) continue;
         if (n->clipped && !n->clip.Contains(point)) continue;
-        for (const auto& comp : n->object->components()) {
-          const auto* g = dynamic_cast<const Graphic*>(comp.get());
-          if (g != nullptr && g->enabled() && g->raycastTarget) return n->object;
-        }
+        bool target = false;
+        n->object->ForEachComponent<const Graphic>([&target](const Graphic& g) {
+          target = target || (g.enabled() && g.raycastTarget);
+        });
+        if (target) return n->object;
       }
     }
   }
@@ -55,9 +56,14 @@ GameObject* EventSystem::RaycastUI(const UiFrame& frame, Vec2 point) {
 
 template <class H>
 Component* EventSystem::FindHandler(GameObject* object) {
-  for (GameObject* o = object; o != nullptr; o = o->parent())
-    for (const auto& comp : o->components())
-      if (comp->isActiveAndEnabled() && dynamic_cast<H*>(comp.get()) != nullptr) return comp.get();
+  for (GameObject* o = object; o != nullptr; o = o->parent()) {
+    Component* found = nullptr;
+    o->ForEachComponent<H>([&found](H& handler) {
+      auto* c = dynamic_cast<Component*>(&handler);
+      if (found == nullptr && c != nullptr && c->isActiveAndEnabled()) found = c;
+    });
+    if (found != nullptr) return found;
+  }
   return nullptr;
 }
 
