@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/ui/state_hash.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ Camera* Camera::main() { return Enabled().empty() ? nullptr : Enabled().front();
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+void Camera::AddViewState(StateHash& h) const {
+  h.Add(gameObject()->WorldPosition()), h.Add(orthographicSize), h.Add(backgroundColor);
+}
 
 float Camera::pixelWidth() const { return Engine::Current().screen_size().x; }
 float Camera::pixelHeight() const { return Engine::Current().screen_size().y; }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class StateHash;
+
 // An orthographic camera looking down the z axis at the world (y up). orthographicSize is
 // half the height of the view in world units; the width follows the screen's aspect. The
 // first enabled camera is the main camera.
@@ -31,6 +33,9 @@ class Camera : public Component {
   Vec2 ScreenToWorldPoint(Vec2 screen) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec2 WorldToScreenPoint(Vec2 world) const;
+
+  // Adds what the view onto the world is made from (its place, its size, its background).
+  void AddViewState(StateHash& h) const;
 
  protected:
   void OnEnable() override;

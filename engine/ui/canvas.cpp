@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/state_hash.h"
+
 namespace engine {
 namespace {
 float g_ui_scale = 1.0f;
@@ -19,6 +21,15 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 float Canvas::ui_scale() { return g_ui_scale; }
 void Canvas::set_ui_scale(float scale) { g_ui_scale = std::clamp(scale, 0.5f, 3.0f); }
+
+void Canvas::AddLayoutState(StateHash& h) const {
+  h.Add(referenceResolution), h.Add(scaleMode), h.Add(matchWidthOrHeight), h.Add(renderMode);
+  h.Add(sortingOrder), h.Add(pixelsPerUnit);
+}
+
+void CanvasGroup::AddLayoutState(StateHash& h) const {
+  h.Add(alpha), h.Add(interactable), h.Add(blocksRaycasts);
+}
 
 float Canvas::ScaleFor(Vec2 screen) const {
   const float rw = referenceResolution.x > 0.0f ? referenceResolution.x : 1280.0f;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class StateHash;
+
 enum class CanvasScaleMode { Expand, Shrink, Match, ConstantPixelSize };
 template <>
 struct EnumNames<CanvasScaleMode> {
@@ -52,6 +54,7 @@ class Canvas : public Component {
 
   // Screen pixels per reference pixel for an overlay canvas on a screen of this size.
   float ScaleFor(Vec2 screen) const;
+  void AddLayoutState(StateHash& h) const;
   // A user preference multiplying every overlay canvas (accessibility, large monitors).
   static float ui_scale();
   static void set_ui_scale(float scale);
@@ -80,6 +83,7 @@ class CanvasGroup : public Component {
 
   void SetAlpha(float a) { alpha = a; }
   void SetInteractable(bool v) { interactable = v; }
+  void AddLayoutState(StateHash& h) const;
 };
 
 // Clips the pictures and texts of its descendants to its own rectangle, and keeps the pointer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -82,7 +83,14 @@ struct DrawList {
   Vec2 screen{1280.0f, 720.0f};
   Color clear_color{0.102f, 0.129f, 0.204f, 1.0f};
   std::vector<DrawCommand> commands;
-  friend bool operator==(const DrawList&, const DrawList&) = default;
+  // The fingerprint of the state the running interface built this list from (see
+  // UiRuntime::BuildFrame); 0 when it was made any other way. Two lists built from the same
+  // state are the same frame, which spares comparing them command by command.
+  std::uint64_t stamp = 0;
+  friend bool operator==(const DrawList& a, const DrawList& b) {
+    if (a.stamp != 0 && a.stamp == b.stamp) return true;
+    return a.screen == b.screen && a.clear_color == b.clear_color && a.commands == b.commands;
+  }
 };
 
 }  // namespace engine

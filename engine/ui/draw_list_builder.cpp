@@ -5,25 +5,41 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/state_hash.h"
 
 namespace engine {
 namespace {
 
 void CollectSprites(GameObject& object, std::vector<const SpriteRenderer*>& out) {
   if (!object.activeSelf() || object.pending_destroy()) return;
-  for (const auto& c : object.components())
-    if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s != nullptr && s->enabled()) out.push_back(s);
+  object.ForEachComponent<const SpriteRenderer>([&out](const SpriteRenderer& s) {
+    if (s.enabled()) out.push_back(&s);
+  });
   for (const auto& child : object.children()) CollectSprites(*child, out);
 }
 
+// The world's enabled sprites in scene order, gathered again when the trees change.
+const std::vector<const SpriteRenderer*>& WorldSprites(SceneManager& scenes) {
+  static std::vector<const SpriteRenderer*> sprites;
+  static std::uint64_t revision = 0;
+  static const SceneManager* owner = nullptr;
+  if (revision != TreeRevision() || owner != &scenes) {
+    sprites.clear();
+    for (const auto& root : scenes.persistent().roots()) CollectSprites(*root, sprites);
+    for (const auto& scene : scenes.openScenes())
+      for (const auto& root : scene->roots()) CollectSprites(*root, sprites);
+    revision = TreeRevision();
+    owner = &scenes;
+  }
+  return sprites;
+}
+
 void EmitCanvas(const UiCanvas& canvas, UiDrawContext& ctx) {
-  for (const UiNode& node : canvas.nodes) {
-    for (const auto& c : node.object->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (g == nullptr || !g->enabled() || ctx.quality < g->minQuality) continue;
-      g->Emit(ctx, node);
-    }
+  for (const UiGraphic& ug : canvas.graphics) {
+    Graphic& g = *ug.graphic;
+    if (g.enabled() && ctx.quality >= g.minQuality) g.Emit(ctx, canvas.nodes[static_cast<std::size_t>(ug.node)]);
   }
 }
 
@@ -31,16 +47,14 @@ void EmitCanvas(const UiCanvas& canvas, UiDrawContext& ctx) {
 
 void BuildDrawList(SceneManager& scenes, const UiFrame& frame, const DrawListOptions& options, DrawList& out) {
   out.commands.clear();
+  out.stamp = 0;
   out.screen = frame.screen;
   UiDrawContext ctx{out, options.shaper, options.quality};
 
   const Camera* camera = Camera::main();
   if (camera != nullptr) {
     out.clear_color = camera->backgroundColor;
-    std::vector<const SpriteRenderer*> sprites;
-    for (const auto& root : scenes.persistent().roots()) CollectSprites(*root, sprites);
-    for (const auto& scene : scenes.openScenes())
-      for (const auto& root : scene->roots()) CollectSprites(*root, sprites);
+    std::vector<const SpriteRenderer*> sprites = WorldSprites(scenes);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
     // World canvases are drawn among the sprites by their sorting order.
@@ -56,6 +70,25 @@ void BuildDrawList(SceneManager& scenes, const UiFrame& frame, const DrawListOpt
   }
   for (const UiCanvas& c : frame.canvases)
     if (!c.world) EmitCanvas(c, ctx);
+}
+
+std::uint64_t DrawState(SceneManager& scenes, const UiFrame& frame, const DrawListOptions& options) {
+  StateHash h;
+  h.Add(TreeRevision());
+  h.Add(frame.layout_state());
+  h.Add(frame.screen);
+  h.Add(static_cast<const void*>(options.shaper));
+  h.Add(options.quality);
+  h.Add(SpriteLibrary::Instance().generation());
+  const Camera* camera = Camera::main();
+  h.Add(static_cast<const void*>(camera));
+  if (camera != nullptr) {
+    camera->AddViewState(h);
+    for (const SpriteRenderer* s : WorldSprites(scenes)) s->AddDrawState(h);
+  }
+  for (const UiCanvas& c : frame.canvases)
+    for (const UiGraphic& ug : c.graphics) ug.graphic->AddDrawState(h);
+  return h.value();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class StateHash;
 class TextShaper;
 
 // What a graphic needs to add itself to a frame.
@@ -33,6 +34,8 @@ class Graphic : public Component {
   Color DrawColor(const UiNode& node) const { return WithAlpha(color * tint, node.alpha); }
 
   virtual void Emit(UiDrawContext& ctx, const UiNode& node) = 0;
+  // Adds every value Emit draws from besides the node's place (a subclass adds its own).
+  virtual void AddDrawState(StateHash& h) const;
 
  protected:
   template <class T>

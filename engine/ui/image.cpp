@@ -4,6 +4,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_library.h"
+#include "engine/ui/state_hash.h"
 
 namespace engine {
 
@@ -31,6 +32,16 @@ void Image::SetNativeSize() {
   if (size.x <= 0.0f) return;
   rt->anchorMax = rt->anchorMin;
   rt->sizeDelta = size;
+}
+
+void Graphic::AddDrawState(StateHash& h) const {
+  h.Add(color), h.Add(tint), h.Add(minQuality);
+}
+
+void Image::AddDrawState(StateHash& h) const {
+  Graphic::AddDrawState(h);
+  h.Add(sprite.path), h.Add(type), h.Add(preserveAspect), h.Add(border), h.Add(fillMethod), h.Add(fillOrigin);
+  h.Add(fillAmount), h.Add(fillClockwise), h.Add(flipX), h.Add(flipY);
 }
 
 void Image::Emit(UiDrawContext& ctx, const UiNode& node) {

@@ -45,6 +45,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Emit(UiDrawContext& ctx, const UiNode& node) override;
+  void AddDrawState(StateHash& h) const override;
 };
 
 }  // namespace engine

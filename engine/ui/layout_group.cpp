@@ -3,7 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/state_hash.h"
+
 namespace engine {
+
+void LayoutElement::AddLayoutState(StateHash& h) const {
+  h.Add(preferredWidth), h.Add(preferredHeight), h.Add(ignoreLayout);
+}
+
+void LayoutGroup::AddLayoutState(StateHash& h) const {
+  h.Add(padding), h.Add(childAlignment), h.Add(fitWidth), h.Add(fitHeight);
+}
+
+void LinearLayoutGroup::AddLayoutState(StateHash& h) const {
+  LayoutGroup::AddLayoutState(h);
+  h.Add(spacing), h.Add(controlChildWidth), h.Add(controlChildHeight), h.Add(expandChildren), h.Add(vertical_);
+}
+
+void GridLayoutGroup::AddLayoutState(StateHash& h) const {
+  LayoutGroup::AddLayoutState(h);
+  h.Add(cellSize), h.Add(spacing), h.Add(columns);
+}
 
 void LayoutElement::Reflect(TypeBuilder<LayoutElement>& t) {
   t.Field("preferredWidth", &LayoutElement::preferredWidth)

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class StateHash;
+
 // Overrides the size a layout group gives its object (-1 keeps the object's own size), or
 // takes the object out of the group's arrangement.
 class LayoutElement : public Component {
@@ -18,6 +20,8 @@ class LayoutElement : public Component {
   float preferredWidth = -1.0f;
   float preferredHeight = -1.0f;
   bool ignoreLayout = false;
+
+  void AddLayoutState(StateHash& h) const;
 };
 
 // Places the active children of its object (those with a RectTransform, in order) and may
@@ -35,6 +39,8 @@ class LayoutGroup : public Component {
   virtual Vec2 ContentSize(const std::vector<Vec2>& sizes, float inner_width) const = 0;
   // The children's rectangles inside `rect` (the group's own rectangle).
   virtual void Arrange(const Rect& rect, const std::vector<Vec2>& sizes, std::vector<Rect>& out) const = 0;
+  // Adds what the group arranges its children by.
+  virtual void AddLayoutState(StateHash& h) const;
 
  protected:
   template <class T>
@@ -62,6 +68,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
   Vec2 ContentSize(const std::vector<Vec2>& sizes, float inner_width) const override;
   void Arrange(const Rect& rect, const std::vector<Vec2>& sizes, std::vector<Rect>& out) const override;
+  void AddLayoutState(StateHash& h) const override;
 
  protected:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -104,6 +111,7 @@ class GridLayoutGroup : public LayoutGroup {
   int columns = 0;
 
   int ColumnsFor(float inner_width) const;
+  void AddLayoutState(StateHash& h) const override;
   Vec2 ContentSize(const std::vector<Vec2>& sizes, float inner_width) const override;
   void Arrange(const Rect& rect, const std::vector<Vec2>& sizes, std::vector<Rect>& out) const override;
 };

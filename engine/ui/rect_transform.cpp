@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/ui/state_hash.h"
+
 namespace engine {
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
@@ -21,6 +23,10 @@ void RectTransform::Awake() {
   const Vec2 current_max{current_min.x + sizeDelta.x, current_min.y + sizeDelta.y};
   SetOffsets(has_min ? offset_min_ : current_min, has_max ? offset_max_ : current_max);
   offset_min_ = offset_max_ = Vec2{NAN, NAN};
+}
+
+void RectTransform::AddLayoutState(StateHash& h) const {
+  h.Add(anchorMin), h.Add(anchorMax), h.Add(pivot), h.Add(anchoredPosition), h.Add(sizeDelta);
 }
 
 void RectTransform::SetOffsets(Vec2 offset_min, Vec2 offset_max) {

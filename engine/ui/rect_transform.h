@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class StateHash;
+
 // Maps a canvas's reference units to screen pixels: screen = offset + scale * point. Element
 // scale (the animator's pop, a pressed look) nests as another such map about the pivot.
 struct UiXform {
@@ -54,6 +56,8 @@ class RectTransform : public Component {
   Rect PlaceIn(const Rect& parent) const { return Place(parent, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta); }
   // Sets position and size so that the corners sit at these distances from the anchors.
   void SetOffsets(Vec2 offset_min, Vec2 offset_max);
+  // Adds what the layout places this element from.
+  void AddLayoutState(StateHash& h) const;
 
   // Results of the last layout pass (see UiFrame): the rectangle in reference pixels of its
   // canvas, the map to screen pixels, and the rectangle on screen.

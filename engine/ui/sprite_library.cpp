@@ -36,6 +36,7 @@ SpriteLibrary::SpriteLibrary()
     : glyph_folders_{"/usr/share/bootstrap-icons/svg", "/usr/share/bootstrap-icons", "/usr/share/javascript/bootstrap-icons/svg"} {}
 
 void SpriteLibrary::Reset() {
+  ++generation_;
   manifests_loaded_ = false;
   icons_.clear();
   borders_.clear();

@@ -43,7 +43,12 @@ class SpriteLibrary {
   // Forgets everything read, for when the asset roots change (tests).
   void Reset();
   // Folders searched for glyph:<name>.svg, in order.
-  void SetGlyphFolders(std::vector<std::string> folders) { glyph_folders_ = std::move(folders); }
+  void SetGlyphFolders(std::vector<std::string> folders) {
+    glyph_folders_ = std::move(folders);
+    ++generation_;
+  }
+  // Changes whenever references may resolve differently (after Reset or new glyph folders).
+  long generation() const { return generation_; }
 
   // The authored size of an SVG text or PNG header; zero when unreadable.
   static Vec2 ReadSvgSize(const std::string& svg_text);
@@ -60,6 +65,7 @@ class SpriteLibrary {
   std::map<std::string, SpriteSource, std::less<>> found_;
   std::map<std::string, bool, std::less<>> missing_;
   std::vector<std::string> glyph_folders_;
+  long generation_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/ui/camera.h"
 #include "engine/ui/sprite_library.h"
+#include "engine/ui/state_hash.h"
 
 namespace engine {
 
@@ -27,6 +28,16 @@ Vec2 SpriteRenderer::UnscaledSize() const {
   const Vec2 px = SpriteLibrary::Instance().NaturalSize(sprite.path);
   const float ppu = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
   return {px.x / ppu, px.y / ppu};
+}
+
+void SpriteRenderer::AddDrawState(StateHash& h) const {
+  h.Add(sprite.path), h.Add(color), h.Add(sortingOrder), h.Add(pivot), h.Add(size);
+  h.Add(pixelsPerUnit), h.Add(flipX), h.Add(flipY), h.Add(minQuality);
+  // The object's place, scale and turn, and those of every parent.
+  for (const GameObject* o = gameObject(); o != nullptr; o = o->parent()) {
+    const Transform& t = o->transform;
+    h.Add(t.local_position), h.Add(t.local_scale), h.Add(t.local_rotation);
+  }
 }
 
 bool SpriteRenderer::Emit(DrawList& out, const Camera& camera, int quality) const {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class StateHash;
 
 // A picture standing in the world. Its size is the sprite's authored size divided by
 // pixelsPerUnit (100: a 380 x 190 sprite is 3.8 x 1.9 units), times the object's scale,
@@ -34,6 +35,8 @@ class SpriteRenderer : public Component {
 
   // Adds the sprite as the camera sees it; false when nothing was drawn.
   bool Emit(DrawList& out, const Camera& camera, int quality) const;
+  // Adds every value Emit draws from besides the camera: the fields and the place in the world.
+  void AddDrawState(StateHash& h) const;
 };
 
 }  // namespace engine

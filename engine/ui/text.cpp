@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/state_hash.h"
+
 namespace engine {
 
 void Text::Reflect(TypeBuilder<Text>& t) {
@@ -44,6 +46,12 @@ const TextLayoutResult& Text::Layout(TextShaper& shaper, float width_px, float h
   cache_ = LayoutText(ParseMarkup(key.text, richText), p, shaper);
   cache_key_ = std::move(key);
   return cache_;
+}
+
+void Text::AddDrawState(StateHash& h) const {
+  Graphic::AddDrawState(h);
+  h.Add(ShownText()), h.Add(font.path), h.Add(fontSize), h.Add(minFontSize), h.Add(alignment), h.Add(wrap);
+  h.Add(richText), h.Add(lineSpacing), h.Add(caret_index_), h.Add(caret_color_), h.Add(caret_width_);
 }
 
 void Text::Emit(UiDrawContext& ctx, const UiNode& node) {

@@ -48,6 +48,7 @@ class Text : public Graphic, public TextDisplay {
   void HideCaret() { caret_index_ = -1; }
 
   void Emit(UiDrawContext& ctx, const UiNode& node) override;
+  void AddDrawState(StateHash& h) const override;
 
  protected:
   // What is shown; an input field shows its composition and caret through this.

@@ -4,7 +4,9 @@
 
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/state_hash.h"
 
 namespace engine {
 
@@ -25,8 +27,12 @@ class UiFrameBuilder {
     node.object = &object;
     node.parent = parent_index;
     node.rect_transform = object.GetComponent<RectTransform>();
+    node.group = object.GetComponent<LayoutGroup>();
+    node.element = object.GetComponent<LayoutElement>();
+    node.canvas_group = object.GetComponent<CanvasGroup>();
+    node.mask = object.GetComponent<RectMask>();
     RectTransform* rt = node.rect_transform;
-    LayoutGroup* group = object.GetComponent<LayoutGroup>();
+    LayoutGroup* group = node.group;
     if (group != nullptr && !group->enabled()) group = nullptr;
 
     if (parent_index < 0) {
@@ -63,12 +69,12 @@ class UiFrameBuilder {
       node.interactable = parent.interactable;
       node.blocks_raycasts = parent.blocks_raycasts;
     }
-    if (auto* cg = object.GetComponent<CanvasGroup>(); cg != nullptr && cg->enabled()) {
+    if (auto* cg = node.canvas_group; cg != nullptr && cg->enabled()) {
       node.alpha *= std::clamp(cg->alpha, 0.0f, 1.0f);
       node.interactable = node.interactable && cg->interactable;
       node.blocks_raycasts = node.blocks_raycasts && cg->blocksRaycasts;
     }
-    if (auto* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->enabled()) {
+    if (auto* mask = node.mask; mask != nullptr && mask->enabled()) {
       node.clip = node.clipped ? node.clip.Intersect(node.screen) : node.screen;
       node.clipped = true;
     }
@@ -84,6 +90,7 @@ class UiFrameBuilder {
     const UiXform xform = node.xform;
     const bool scaled = node.scaled;
     canvas_.nodes.push_back(node);
+    object.ForEachComponent<Graphic>([&](Graphic& g) { canvas_.graphics.push_back({index, &g}); });
 
     if (group != nullptr) Arrange(*group, object, rect);
     for (const auto& child : object.children()) {
@@ -167,11 +174,7 @@ class UiFrameBuilder {
 
 namespace {
 
-struct CanvasRoot {
-  GameObject* object;
-  Canvas* canvas;
-};
-
+template <class CanvasRoot>
 void FindCanvases(GameObject& object, std::vector<CanvasRoot>& out) {
   if (!object.activeSelf() || object.pending_destroy()) return;
   if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
@@ -186,19 +189,28 @@ void FindCanvases(GameObject& object, std::vector<CanvasRoot>& out) {
 void UiFrame::Build(SceneManager& scenes, Vec2 screen_size, const Camera* camera) {
   ++pass;
   screen = screen_size;
-  canvases.clear();
-  std::vector<CanvasRoot> roots;
-  for (const auto& root : scenes.persistent().roots()) FindCanvases(*root, roots);
-  for (const auto& scene : scenes.openScenes())
-    for (const auto& root : scene->roots()) FindCanvases(*root, roots);
+  if (roots_revision_ != TreeRevision() || roots_scenes_ != &scenes) {
+    roots_.clear();
+    for (const auto& root : scenes.persistent().roots()) FindCanvases(*root, roots_);
+    for (const auto& scene : scenes.openScenes())
+      for (const auto& root : scene->roots()) FindCanvases(*root, roots_);
+    roots_revision_ = TreeRevision();
+    roots_scenes_ = &scenes;
+  }
 
+  // The canvases of the last pass are filled again, keeping their node lists' memory.
+  std::size_t used = 0;
   int order = 0;
-  for (const CanvasRoot& r : roots) {
-    UiCanvas c;
+  for (const CanvasRoot& r : roots_) {
+    if (used == canvases.size()) canvases.emplace_back();
+    UiCanvas& c = canvases[used];
+    c.nodes.clear();
+    c.graphics.clear();
     c.canvas = r.canvas;
     c.world = r.canvas->renderMode == CanvasRenderMode::World;
     c.sorting_order = r.canvas->sortingOrder;
     c.tree_order = order++;
+    c.scale = 1.0f;
     Rect rect;
     UiXform xform;
     if (!c.world) {
@@ -222,12 +234,50 @@ void UiFrame::Build(SceneManager& scenes, Vec2 screen_size, const Camera* camera
     r.canvas->scale_ = c.scale;
     UiFrameBuilder builder(c, pass);
     builder.Visit(*r.object, -1, rect, xform, false);
-    canvases.push_back(std::move(c));
+    ++used;
   }
+  canvases.resize(used);
   std::stable_sort(canvases.begin(), canvases.end(), [](const UiCanvas& a, const UiCanvas& b) {
     if (a.world != b.world) return a.world;  // world canvases are drawn with the world, first
     return a.sorting_order < b.sorting_order;
   });
+  built_scenes_ = &scenes;
+  built_revision_ = TreeRevision();
+  built_state_ = LayoutState(screen_size, camera);
+}
+
+bool UiFrame::Update(SceneManager& scenes, Vec2 screen_size, const Camera* camera) {
+  if (built_scenes_ == &scenes && built_revision_ == TreeRevision() && LayoutState(screen_size, camera) == built_state_)
+    return false;
+  Build(scenes, screen_size, camera);
+  return true;
+}
+
+std::uint64_t UiFrame::LayoutState(Vec2 screen_size, const Camera* camera) const {
+  StateHash h;
+  h.Add(screen_size);
+  h.Add(Canvas::ui_scale());
+  h.Add(static_cast<const void*>(camera));
+  if (camera != nullptr) camera->AddViewState(h);
+  // The trees hold still (the caller checks), so the last pass's nodes are the elements to
+  // lay out; their values are what may have changed. Enabling or disabling a component
+  // changes the trees' revision, so the flags are not added.
+  for (const UiCanvas& c : canvases) {
+    c.canvas->AddLayoutState(h);
+    if (c.world && !c.nodes.empty()) {
+      h.Add(c.nodes.front().object->WorldPosition());
+      h.Add(c.nodes.front().object->WorldScale());
+    }
+    for (const UiNode& n : c.nodes) {
+      const Transform& t = n.object->transform;
+      h.Add(t.local_position), h.Add(t.local_scale), h.Add(t.local_rotation);
+      if (n.rect_transform != nullptr) n.rect_transform->AddLayoutState(h);
+      if (n.group != nullptr) n.group->AddLayoutState(h);
+      if (n.element != nullptr) n.element->AddLayoutState(h);
+      if (n.canvas_group != nullptr) n.canvas_group->AddLayoutState(h);
+    }
+  }
+  return h.value();
 }
 
 }  // namespace engine

@@ -25,18 +25,22 @@ UiRuntime* UiRuntime::Current() { return g_current; }
 
 void UiRuntime::AfterUpdates() {
   UiFrame& frame = UiFrame::Current();
-  frame.Build(engine_.scenes(), engine_.screen_size(), Camera::main());
+  frame.Update(engine_.scenes(), engine_.screen_size(), Camera::main());
   events_.Process(engine_.input(), frame);
   AudioDevice::Current().Advance(engine_.time().unscaled_delta_time);
 }
 
 void UiRuntime::BuildFrame(DrawList& out, TextShaper* shaper) {
   UiFrame& frame = UiFrame::Current();
-  frame.Build(engine_.scenes(), engine_.screen_size(), Camera::main());
+  frame.Update(engine_.scenes(), engine_.screen_size(), Camera::main());
   DrawListOptions options;
   options.shaper = shaper;
   options.quality = Platform::QualityLevel();
+  // A list already built from this very state is this frame: nothing to build or compare.
+  const std::uint64_t stamp = DrawState(engine_.scenes(), frame, options) | 1;  // never "not stamped"
+  if (out.stamp == stamp) return;
   BuildDrawList(engine_.scenes(), frame, options, out);
+  out.stamp = stamp;
 }
 
 }  // namespace engine

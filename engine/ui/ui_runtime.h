@@ -21,7 +21,9 @@ class UiRuntime {
   static UiRuntime* Current();
 
   EventSystem& events() { return events_; }
-  // Lays the interface out again (this frame's changes included) and builds the frame.
+  // Lays the interface out again (this frame's changes included) and builds the frame into
+  // `out`, unless `out` already holds the frame of this very state (its stamp says so): a
+  // still scene is neither laid out nor built again.
   void BuildFrame(DrawList& out, TextShaper* shaper);
 
  private:
