@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -76,6 +80,12 @@ std::string Platform::FindAsset(const std::string& relative) {
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
   }
   return "";
+}
+
+void Platform::ReleaseFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

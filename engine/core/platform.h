@@ -32,6 +32,10 @@ class Platform {
   static const std::vector<std::string>& AssetRoots();
   // The full path of an asset given relative to the assets folder, or "" when it is missing.
   static std::string FindAsset(const std::string& relative);
+
+  // Gives the free parts of the heap back to the system, after work that leaves much of it
+  // free (reading a scene, rasterising pictures): the C library keeps them otherwise.
+  static void ReleaseFreeMemory();
 };
 
 // Parses a locale value such as "ru_RU.UTF-8" or "pt_BR:ru" to its first language code.

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 
 namespace engine {
 
@@ -88,6 +89,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     scenes_.pop_back();
   }
   OpenScene(std::move(scene));
+  // Reading the scene and dropping the last one leave much of the heap free.
+  Platform::ReleaseFreeMemory();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/platform.h"
@@ -203,11 +204,30 @@ std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const Dr
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), glyphs_(renderer) {
   SDL_RendererInfo info;
-  targets_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  targets_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // The software renderer draws into a surface (a window's, or one in memory) that keeps the
+  // last frame: drawing straight into it spares a frame-sized texture and copying it out at
+  // every frame. A window's surface is made anew when the window's size changes, and the
+  // frame after that is drawn whole.
+  direct_ = known && info.name != nullptr && std::string_view(info.name) == "software";
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); direct_ && window != nullptr) {
+    window_id_ = SDL_GetWindowID(window);
+    SDL_AddEventWatch(&FrameRenderer::OnEvent, this);
+  }
 }
 
 FrameRenderer::~FrameRenderer() {
+  if (window_id_ != 0) SDL_DelEventWatch(&FrameRenderer::OnEvent, this);
   if (canvas_) SDL_DestroyTexture(canvas_);
+}
+
+int FrameRenderer::OnEvent(void* self, SDL_Event* event) {
+  auto* frame = static_cast<FrameRenderer*>(self);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == frame->window_id_ &&
+      (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED))
+    frame->have_last_ = false;
+  return 0;
 }
 
 bool FrameRenderer::PrepareCanvas(int w, int h) {
@@ -275,7 +295,8 @@ void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
 void FrameRenderer::Draw(const DrawList& list) {
   raster_scale_ = RasterScaleForQuality(Platform::QualityLevel());
   const int w = static_cast<int>(std::lround(list.screen.x)), h = static_cast<int>(std::lround(list.screen.y));
-  const bool canvas = PrepareCanvas(std::max(1, w), std::max(1, h));
+  const bool canvas = !direct_ && PrepareCanvas(std::max(1, w), std::max(1, h));
+  const bool kept = canvas || direct_;  // the last frame is there to draw over
   ++stats_.frames;
   frame_started_ = SDL_GetPerformanceCounter();
   // Drafts shown last time are replaced: the whole frame again.
@@ -283,7 +304,7 @@ void FrameRenderer::Draw(const DrawList& list) {
   incomplete_ = false;
   drafts_allowed_full_ = stats_.frames > 1;
   std::optional<std::vector<Rect>> regions;
-  if (canvas && have_last_ && !was_incomplete && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
+  if (kept && have_last_ && !was_incomplete && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
   if (canvas) SDL_SetRenderTarget(renderer_, canvas_);
   if (regions) {
     float area = 0.0f;
@@ -301,11 +322,16 @@ void FrameRenderer::Draw(const DrawList& list) {
   if (canvas) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  }
+  if (kept) {
     last_ = list;
     have_last_ = true;
     last_raster_scale_ = raster_scale_;
   }
   sprites_.EndFrame();
+  // Rasterising leaves the heap full of freed parts; the first frame is shown first.
+  if (sprites_.rasterised() != rasterised_ && stats_.frames > 1) Platform::ReleaseFreeMemory();
+  rasterised_ = sprites_.rasterised();
 }
 
 void FrameRenderer::DrawSprite(const SpriteDraw& d) {
@@ -400,6 +426,7 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
   }
 
   RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+  bool draft = false;
   if (raster_budget_ms_ > 0.0 && size.w * size.h > 512 * 512 && !sprites_.Has(d.sprite, size.w, size.h)) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_started_) * 1000.0 /
                          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -408,11 +435,12 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     if (!drafts_allowed_full_ || spent > raster_budget_ms_) {
       size = {std::max(1, size.w / 2), std::max(1, size.h / 2)};
       incomplete_ = true;
+      draft = true;
     } else {
       drafts_allowed_full_ = false;
     }
   }
-  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h);
+  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h, draft);
   if (tex == nullptr) return;
   prepare(tex);
 

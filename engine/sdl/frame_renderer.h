@@ -10,6 +10,7 @@
 #include "engine/ui/draw_list.h"
 
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine::sdl {
 
@@ -32,8 +33,9 @@ Rect BoundsOf(const DrawCommand& command);
 std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after);
 
 // Draws a frame's draw list with one SDL renderer (a window's or an offscreen software
-// renderer), keeping that renderer's sprite textures and glyph atlases. The frame is kept in
-// a texture between frames: when a frame differs from the last only in some commands, only
+// renderer), keeping that renderer's sprite textures and glyph atlases. The frame is kept
+// between frames (the software renderer's own surface keeps it; other renderers draw into a
+// texture that is copied out): when a frame differs from the last only in some commands, only
 // the screen regions those commands touch are drawn again (with every command that overlaps
 // them, in order), so a mostly still scene costs little even without a graphics card.
 class FrameRenderer {
@@ -74,11 +76,16 @@ class FrameRenderer {
   void DrawCommands(const DrawList& list, const Rect* region);
   void SetClip(bool clipped, const Rect& clip);
   bool PrepareCanvas(int w, int h);
+  static int OnEvent(void* self, ::SDL_Event* event);
 
   SDL_Renderer* renderer_;
   SDL_Texture* canvas_ = nullptr;
   int canvas_w_ = 0, canvas_h_ = 0;
   bool targets_ = false;
+  // The renderer draws into a surface of ours that keeps its pixels: no canvas is needed.
+  bool direct_ = false;
+  long rasterised_ = 0;  // the sprite cache's rasterisations when the last frame ended
+  unsigned window_id_ = 0;  // the window whose new size makes the next frame whole
   DrawList last_;
   bool have_last_ = false;
   float last_raster_scale_ = 0.0f;

@@ -35,7 +35,8 @@ class GlyphCache {
     SDL_Texture* texture = nullptr;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
   };
-  static constexpr int kPageSize = 1024;
+  // A page holds the menu's glyphs; more pages come as more faces and sizes are used.
+  static constexpr int kPageSize = 512;
   bool Place(int w, int h, Page*& page, int& x, int& y);
 
   SDL_Renderer* renderer_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -87,7 +88,7 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& ref, int w, int h) {
   return surface;
 }
 
-const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref) {
+const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft) {
   SDL_LockSurface(surface);
   const bool opaque = Coverage(surface, 0, 0, surface->w, surface->h) == 2;
   std::vector<unsigned char> tiles;
@@ -110,15 +111,30 @@ const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surfa
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (!draft) DropDrafts(ref);
   Entry& e = entries_[key];
   e.texture = {texture, tw, th, opaque, std::move(tiles), tiles_x};
   e.bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
   e.last_used = frame_;
+  e.draft = draft;
   bytes_ += e.bytes;
   return &e.texture;
 }
 
-const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h) {
+void SpriteCache::DropDrafts(const std::string& ref) {
+  for (auto it = entries_.lower_bound(Key{ref, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != entries_.end() && std::get<0>(it->first) == ref;) {
+    if (!it->second.draft) {
+      ++it;
+      continue;
+    }
+    bytes_ -= it->second.bytes;
+    SDL_DestroyTexture(it->second.texture.texture);
+    it = entries_.erase(it);
+  }
+}
+
+const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h, bool draft) {
   const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
   if (source == nullptr) return nullptr;
   w = std::clamp(w, 1, 4096);
@@ -130,7 +146,7 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
     return &it->second.texture;
   }
   SDL_Surface* surface = Rasterise(ref, w, h);
-  return surface ? Keep(key, surface, ref) : nullptr;
+  return surface ? Keep(key, surface, ref, draft) : nullptr;
 }
 
 bool SpriteCache::Has(const std::string& ref, int w, int h) const {

@@ -38,8 +38,10 @@ class SpriteCache {
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
-  // The sprite as a w x h texture; null when it cannot be loaded (logged once).
-  const Texture* Get(const std::string& ref, int w, int h);
+  // The sprite as a w x h texture; null when it cannot be loaded (logged once). A draft (a
+  // large picture at reduced size until there is time to rasterise it) is dropped as soon as
+  // the picture is made at a size that is not a draft.
+  const Texture* Get(const std::string& ref, int w, int h, bool draft = false);
   // Whether that texture is ready (no rasterising needed).
   bool Has(const std::string& ref, int w, int h) const;
   // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
@@ -61,9 +63,11 @@ class SpriteCache {
     Texture texture;
     std::size_t bytes = 0;
     long last_used = 0;
+    bool draft = false;
   };
   SDL_Surface* Rasterise(const std::string& ref, int w, int h);
-  const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref);
+  const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft = false);
+  void DropDrafts(const std::string& ref);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
