@@ -15,9 +15,15 @@ namespace engine {
 // code shows up here, so a change cannot be missed by a setter that was not called.
 class StateHash {
  public:
-  // One multiply per word keeps the fingerprint cheap; each step is a bijection of the running
-  // value, so a change of any single value always changes the result.
-  void Add(std::uint64_t v) { h_ = (h_ ^ v) * 0x9e3779b97f4a7c15ull; }
+  // A multiply and a shift per word keep the fingerprint cheap; each step is a bijection of
+  // the running value, so a change of any single value always changes the result. The shift
+  // folds the high half back down: a multiply alone carries a change only upwards, and two
+  // values changed in their high bits alike (a colour's red and blue, say) would cancel out
+  // one time in a few hundred.
+  void Add(std::uint64_t v) {
+    h_ = (h_ ^ v) * 0x9e3779b97f4a7c15ull;
+    h_ ^= h_ >> 32;
+  }
   void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
   void Add(bool v) { Add(std::uint64_t{v ? 1u : 2u}); }
   void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
