@@ -51,7 +51,7 @@ double SecondsSinceProcessStart() {
   return std::max(0.0, uptime - start);
 }
 
-WindowBackend::WindowBackend(const WindowOptions& options) : options_(options) {
+WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), pacer_(options.frame_cap) {
   if (!libraries_.ok()) {
     error_ = "no display: " + libraries_.error();
     return;
@@ -259,7 +259,9 @@ void WindowBackend::Present(engine::Engine&) {
   if (!minimised_) {
     if (engine::UiRuntime* ui = engine::UiRuntime::Current()) ui->BuildFrame(current_, &frame_->shaper());
     // An unchanged picture is not drawn again: a still scene costs almost nothing.
-    if (redraw_ || !(current_ == last_)) {
+    const bool changed = redraw_ || !(current_ == last_);
+    pacer_.FrameShown(changed);
+    if (changed) {
       frame_->Draw(current_);
       SDL_RenderPresent(renderer_);
       std::swap(last_, current_);
@@ -288,13 +290,16 @@ void WindowBackend::OpenSound() {
 
 void WindowBackend::PaceFrame() {
   if (options_.fixed_step > 0.0f) return;  // a script does not wait for the clock
-  // Minimised: ten frames a second keep the game's time running at little cost.
-  const int cap = minimised_ ? 10 : std::max(1, options_.frame_cap);
-  const double budget = 1.0 / cap;
+  // Minimised, a few frames a second keep the game's time running at little cost.
+  const double budget = pacer_.FrameBudget(minimised_);
   const double spent = Seconds(frame_start_, SDL_GetPerformanceCounter());
   if (spent < budget) {
     const auto ms = static_cast<Uint32>((budget - spent) * 1000.0);
-    if (ms > 0) SDL_Delay(ms);
+    if (ms == 0) return;
+    // A still picture waits for input rather than the clock: the event stays queued for the
+    // next frame, which then starts at once.
+    if (pacer_.idle() && !minimised_) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    else SDL_Delay(ms);
   }
 }
 

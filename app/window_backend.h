@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/backend.h"
+#include "app/frame_pacer.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_libraries.h"
 #include "engine/ui/draw_list.h"
@@ -30,7 +31,8 @@ struct WindowOptions {
 
 // The game in a window: an accelerated renderer with vsync where there is one, SDL's software
 // renderer otherwise; frames capped without busy waiting; a frame whose picture did not change
-// is not drawn again; throttled while minimised. The window is resizable (not below 640 x 360),
+// is not drawn again, and a picture that stands still slows the loop until input comes
+// (FramePacer); throttled while minimised. The window is resizable (not below 640 x 360),
 // remembers its size and fullscreen state in the preferences, and F11 or Alt+Enter toggle
 // fullscreen. On high-DPI screens the engine works in drawable pixels. Sound plays through
 // SDL_mixer (or, without an audio device, silently through the virtual mixer).
@@ -71,6 +73,7 @@ class WindowBackend : public Backend {
   std::unique_ptr<engine::sdl::OffscreenRenderer> offscreen_;
   std::unique_ptr<engine::sdl::SdlMixerDevice> audio_;
   engine::sdl::SdlInputMapper mapper_;
+  FramePacer pacer_;
   std::string error_;
   std::string renderer_name_;
   bool vsync_ = false;
