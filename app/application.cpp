@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "business/game_service_account.h"
 #include "core/game_types.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
@@ -11,6 +12,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/ui/engine_types.h"
 #include "frontend/ui_types.h"
+#include "services/services.h"
 
 namespace gigsmith {
 
@@ -57,9 +59,27 @@ Application::Application(const Options& options, std::unique_ptr<Backend> backen
         if (kind != "sprite" || path.rfind("art/", 0) != 0) return true;
         return !engine::Platform::FindAsset(path).empty();
       }));
+  InstallGameService();
 }
 
-Application::~Application() { engine_.scenes().CloseAll(); }
+Application::~Application() {
+  engine_.scenes().CloseAll();
+  if (game_service_ != nullptr) {
+    engine_.RemoveFrameHook(game_service_hook_);
+    Services::Install(static_cast<GameService*>(nullptr));
+  }
+}
+
+void Application::InstallGameService() {
+  // A service installed before the application (a test's recording double) stays. Otherwise
+  // the game gets the local profile: the manager signs in to it when the loader scene creates
+  // the manager, and its replies come on the main thread, after the frame's updates.
+  if (dynamic_cast<InertGameService*>(&Services::Game()) == nullptr) return;
+  game_service_ = std::make_unique<LocalGameService>(
+      GameServiceAccount(), engine::Platform::PersistentDataPath() + LocalGameService::kRecordsFile);
+  Services::Install(game_service_.get());
+  game_service_hook_ = engine_.AddFrameHook([service = game_service_.get()] { service->DeliverReplies(); });
+}
 
 bool Application::Start() { return engine_.scenes().LoadSceneNow(options_.first_scene); }
 

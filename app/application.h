@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_runtime.h"
+#include "services/local_game_service.h"
 
 namespace gigsmith {
 
@@ -32,9 +33,14 @@ class Application {
 
  private:
   Options options_;
+  // Declared before the engine, so it outlives the manager the engine's scenes hold.
+  std::unique_ptr<LocalGameService> game_service_;
   engine::Engine engine_;
   engine::UiRuntime ui_{engine_};  // layout, pointer events and audio time after every frame
   std::unique_ptr<Backend> backend_;
+  int game_service_hook_ = 0;
+
+  void InstallGameService();
 };
 
 // Sets the data folder, the asset folders, the language override and the seed from options.

@@ -28,4 +28,8 @@ struct StatReport {
 // The report of a counter key, or nullptr for a counter that is only kept.
 const StatReport* FindStatReport(std::string_view key);
 
+// The steps of an achievement as the game-service account defines it: the size of an
+// incremental one, 1 for one that is unlocked at once.
+int AchievementSteps(std::string_view achievement);
+
 }  // namespace gigsmith

@@ -53,4 +53,12 @@ const StatReport* FindStatReport(std::string_view key) {
   return nullptr;
 }
 
+int AchievementSteps(std::string_view achievement) {
+  for (const StatReport& report : kStatReports) {
+    if (report.kind == Kind::kIncrement && report.achievement != nullptr && achievement == report.achievement)
+      return report.total;
+  }
+  return 1;
+}
+
 }  // namespace gigsmith

@@ -24,14 +24,16 @@ void GameManager::_SignInReply(SignInStatus status) {
   if (WITH_CLOUD) LoadFromCloud();
 }
 
+// A service that keeps no saved games (this build's local profile) is never asked: the save
+// stays the local file, and no failed open is logged at every save.
 void GameManager::LoadFromCloud() {
-  if (!_is_authentication_done || !game_service_signed_in) return;
+  if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
   is_saving = false;
   _OpenCloudSlot();
 }
 
 void GameManager::SaveToCloud() {
-  if (!_is_authentication_done || !game_service_signed_in) return;
+  if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
   is_saving = true;
   _OpenCloudSlot();
 }

@@ -64,11 +64,4 @@ std::optional<std::chrono::system_clock::time_point> ParseSaveDate(std::string_v
   return std::nullopt;
 }
 
-std::string FileStamp(std::chrono::system_clock::time_point moment) {
-  const std::tm local = LocalTime(moment);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
 }  // namespace gigsmith

@@ -16,7 +16,4 @@ std::string FormatSaveDate(std::chrono::system_clock::time_point moment);
 // "12/23/2026 03:08:04", "12/23/2026 3:08:04 AM", two-digit years). Nothing when none fits.
 std::optional<std::chrono::system_clock::time_point> ParseSaveDate(std::string_view text);
 
-// "20261223-030804" in local time, for the names of files set aside.
-std::string FileStamp(std::chrono::system_clock::time_point moment);
-
 }  // namespace gigsmith

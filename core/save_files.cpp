@@ -84,17 +84,14 @@ void GameManager::HandleLog(const std::string& logString, const std::string& sta
 }
 
 void GameManager::_SetAside(const std::string& path, const std::string& reason) {
-  const std::string stamp = FileStamp(engine::LocalClock::Now());
-  std::string aside = path + ".corrupt-" + stamp;
-  for (int n = 2; FileExists(aside); ++n) aside = path + ".corrupt-" + stamp + "-" + std::to_string(n);
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) {
+  std::string error;
+  const auto aside = engine::SetFileAside(path, &error);
+  if (!aside) {
     engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason +
-                       "), и его не удалось отложить: " + ec.message());
+                       "), и его не удалось отложить: " + error);
     return;
   }
-  engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + aside + "\".");
+  engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + *aside + "\".");
 }
 
 template <class Model>

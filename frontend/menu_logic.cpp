@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "scene/closable_panel.h"
 
 namespace gigsmith {
 
@@ -100,9 +101,12 @@ void MenuLogic::_HandleKeys() {
     return;
   }
   if (!input.GetKeyDown(engine::Key::Escape) || _transition_running) return;
-  // The topmost window first. The welcome and privacy windows wait for their button, and
-  // creation only moves forward, so Escape leaves them alone.
-  if (aboutUI != nullptr && aboutUI->activeSelf()) {
+  // The topmost window first: a closable one (the game service's screens) lies over the
+  // menu's own. The welcome and privacy windows wait for their button, and creation only
+  // moves forward, so Escape leaves them alone.
+  if (ClosablePanel* panel = ClosablePanel::Topmost()) {
+    panel->Close();
+  } else if (aboutUI != nullptr && aboutUI->activeSelf()) {
     ToggleAboutWindow(false);
   } else if (settingsUI != nullptr && settingsUI->activeSelf()) {
     ToggleGameSettings(false);

@@ -1,6 +1,7 @@
 #include "frontend/ui_types.h"
 
 #include "frontend/fade_animation.h"
+#include "frontend/game_service_screens.h"
 #include "frontend/loader_logic.h"
 #include "frontend/localization_ui_text.h"
 #include "frontend/menu_logic.h"
@@ -19,6 +20,9 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<MenuLogic>();
   types.Add<TutorialManager>();
   types.Add<TutorialPage>();
+  types.Add<AchievementRow>();
+  types.Add<LeaderboardRow>();
+  types.Add<GameServiceScreens>();
   RegisterWidgetTypes(types);
   RegisterSceneTypes(types);
   RegisterPanelTypes(types);

@@ -52,6 +52,11 @@ class GameService {
   // Makes this the application's active game service.
   virtual void Activate() = 0;
 
+  // Whether the service keeps saved games for the player. One that does not (a build that keeps
+  // the game on this machine only) answers every saved-game request with a failure, so the
+  // game does not ask.
+  virtual bool KeepsSavedGames() const { return true; }
+
   // allow_prompt: the service may show its sign-in screen (once).
   virtual void Authenticate(bool allow_prompt, std::function<void(SignInStatus)> reply) = 0;
 

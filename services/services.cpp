@@ -12,6 +12,7 @@ struct Installed {
   Analytics* analytics = &inert_analytics;
   RewardedVideo* video = &inert_video;
   LocalNotifications* notifications = &inert_notifications;
+  GameServicePresenter* presenter = nullptr;
 };
 
 Installed& State() {
@@ -31,6 +32,12 @@ void Services::Install(Analytics* service) { State().analytics = service ? servi
 void Services::Install(RewardedVideo* service) { State().video = service ? service : &State().inert_video; }
 void Services::Install(LocalNotifications* service) {
   State().notifications = service ? service : &State().inert_notifications;
+}
+
+GameServicePresenter* Services::Presenter() { return State().presenter; }
+void Services::InstallPresenter(GameServicePresenter* presenter) { State().presenter = presenter; }
+void Services::RemovePresenter(GameServicePresenter* presenter) {
+  if (State().presenter == presenter) State().presenter = nullptr;
 }
 
 }  // namespace gigsmith

@@ -2,6 +2,7 @@
 
 #include "services/analytics.h"
 #include "services/game_service.h"
+#include "services/game_service_presenter.h"
 #include "services/local_notifications.h"
 #include "services/rewarded_video.h"
 
@@ -22,6 +23,13 @@ class Services {
   static void Install(Analytics* service);
   static void Install(RewardedVideo* service);
   static void Install(LocalNotifications* service);
+
+  // The screens of the game service, as the open scene shows them: null while no scene has
+  // installed any. A scene's presenter installs itself when it is shown and removes itself when
+  // it goes; removing one that a newer scene has replaced leaves the newer one in place.
+  static GameServicePresenter* Presenter();
+  static void InstallPresenter(GameServicePresenter* presenter);
+  static void RemovePresenter(GameServicePresenter* presenter);
 };
 
 }  // namespace gigsmith

@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/clock.h"
 
 namespace engine {
 namespace {
@@ -71,6 +74,28 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     ::close(dir);
   }
   return true;
+}
+
+std::string FileStamp(std::chrono::system_clock::time_point moment) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(moment);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+std::optional<std::string> SetFileAside(const std::string& path, std::string* error) {
+  const std::string first = path + ".corrupt-" + FileStamp(LocalClock::Now());
+  std::string aside = first;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = first + "-" + std::to_string(n);
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    if (error != nullptr) *error = ec.message();
+    return std::nullopt;
+  }
+  return aside;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -42,9 +42,5 @@ TEST(SaveDateTest, OtherCommonFormsAreUnderstood) {
   }
 }
 
-TEST(SaveDateTest, FileStampsSortByTime) {
-  EXPECT_EQ(FileStamp(Local(2026, 1, 5, 7, 8, 9)), "20260105-070809");
-}
-
 }  // namespace
 }  // namespace gigsmith

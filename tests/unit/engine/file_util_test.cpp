@@ -1,0 +1,52 @@
+// Setting a damaged file aside: its name tells when, it never takes the place of another one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/clock.h"
+#include "engine/core/file_util.h"
+
+namespace engine {
+namespace {
+
+std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+}
+
+TEST(FileUtilTest, FileStampsSortByTime) { EXPECT_EQ(FileStamp(Local(2026, 1, 5, 7, 8, 9)), "20260105-070809"); }
+
+TEST(FileUtilTest, AFileSetAsideKeepsItsBytesAndNeverReplacesAnEarlierOne) {
+  const auto dir = std::filesystem::temp_directory_path() / ("gigsmith-aside-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  LocalClock::Pin(Local(2026, 12, 23, 3, 8, 4));
+  const std::string file = (dir / "records.wxd").string();
+  std::string error;
+  for (const char* content : {"first damage", "second damage", "third damage"}) {
+    ASSERT_TRUE(WriteFileAtomically(file, content, &error)) << error;
+    ASSERT_TRUE(SetFileAside(file, &error).has_value()) << error;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadWholeFile(file + ".corrupt-20261223-030804"), "first damage");
+  EXPECT_EQ(ReadWholeFile(file + ".corrupt-20261223-030804-2"), "second damage");
+  EXPECT_EQ(ReadWholeFile(file + ".corrupt-20261223-030804-3"), "third damage");
+
+  error.clear();
+  EXPECT_FALSE(SetFileAside((dir / "missing.wxd").string(), &error).has_value());
+  EXPECT_FALSE(error.empty());
+  LocalClock::Reset();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine
