@@ -1,6 +1,6 @@
 // Every language key the game asks for exists in every language document: the fixed keys
 // of the rules and scenes, the keys built from the catalogue, and the keys that code and
-// scene files spell out.
+// scene and prefab files spell out.
 #include "content_files.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ TEST(KeyUsage, FixedKeysOfTheRulesExist) {
 TEST(KeyUsage, KeysBuiltFromTheCatalogueExist) { ExpectInEveryLanguage(CatalogueKeys(), "catalogue"); }
 
 // Quoted upper-case tokens of the language key families ("UI_CONTRACT_TAKE") in code and
-// scene files must be keys, or the stem of keys that code completes ("MENU_HINT" + n).
+// scene and prefab files must be keys, or the stem of keys that code completes ("MENU_HINT" + n).
 TEST(KeyUsage, KeysSpelledOutInCodeAndScenesExist) {
   const LanguageDocument reference = ReadLanguage(LanguageFiles().front());
   ASSERT_TRUE(reference.parsed) << reference.error;
@@ -97,7 +97,8 @@ TEST(KeyUsage, KeysSpelledOutInCodeAndScenesExist) {
   }
   const std::regex token(R"re("([A-Z][A-Z0-9]*_[A-Z0-9_]*[A-Z0-9])")re");
   const char* folders[] = {"app",   "core",     "simulation", "activities", "business", "scene",
-                           "frontend", "widgets", "services",   "engine",     "assets/scenes"};
+                           "frontend", "widgets", "services",   "engine",     "assets/scenes",
+                           "assets/prefabs"};
   for (const char* folder : folders) {
     const auto root = SourceDir() / folder;
     if (!std::filesystem::is_directory(root)) continue;
