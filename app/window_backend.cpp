@@ -259,19 +259,23 @@ void WindowBackend::Present(engine::Engine&) {
   if (!minimised_) {
     if (engine::UiRuntime* ui = engine::UiRuntime::Current()) ui->BuildFrame(current_, &frame_->shaper());
     // An unchanged picture is not drawn again: a still scene costs almost nothing.
-    const bool changed = redraw_ || !(current_ == last_);
-    pacer_.FrameShown(changed);
-    if (changed) {
+    const bool forced = redraw_;  // exposed, resized or sharpening drafts
+    bool shown = false;
+    if (forced || !(current_ == last_)) {
       frame_->Draw(current_);
-      SDL_RenderPresent(renderer_);
+      // Commands that changed only below what the screen shows (a fraction of a pixel, of a
+      // colour byte) left every pixel as it was: there is nothing new to present.
+      shown = forced || presented_ == 0 || frame_->stats().last_redrawn_share > 0.0;
+      if (shown) SDL_RenderPresent(renderer_);
       std::swap(last_, current_);
       redraw_ = frame_->incomplete();
-      if (presented_++ == 0) {
+      if (shown && presented_++ == 0) {
         engine::Log::Message("First frame presented " + std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) +
                              " ms after the start");
         OpenSound();
       }
     }
+    pacer_.FrameShown(shown);
   }
   PaceFrame();
 }

@@ -164,6 +164,41 @@ Rect BoundsOf(const DrawCommand& command) {
   return clipped ? r.Intersect(clip) : r;
 }
 
+// What reaches the screen is coarser than the commands: colours are 8-bit channels, and a
+// picture is drawn at its rectangle snapped to whole pixels. Two commands that differ only
+// below that draw the same pixels, so the frames of a slow fade or a slow drift in between
+// need not be drawn again.
+bool SameBytes(Color a, Color b) {
+  const SDL_Color x = ToSdl(a), y = ToSdl(b);
+  return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+bool SamePixels(const Rect& a, const Rect& b) {
+  const SDL_Rect x = Snap(a), y = Snap(b);
+  return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+}
+bool DrawnAlike(const SpriteDraw& a, const SpriteDraw& b) {
+  if (!SameBytes(a.color, b.color)) return false;
+  SpriteDraw same = b;
+  same.color = a.color;
+  // Plain colours are filled at the rectangle as given, pictures at the snapped one.
+  if (!a.sprite.empty() && SamePixels(a.dest, b.dest)) same.dest = a.dest;
+  return same == a;
+}
+bool DrawnAlike(const TextDraw& a, const TextDraw& b) {
+  if (!SameBytes(a.color, b.color)) return false;
+  TextDraw same = b;
+  same.color = a.color;
+  return same == a;
+}
+bool DrawnAlike(const DrawCommand& a, const DrawCommand& b) {
+  if (a == b) return true;
+  if (const auto *sa = std::get_if<SpriteDraw>(&a), *sb = std::get_if<SpriteDraw>(&b); sa != nullptr && sb != nullptr)
+    return DrawnAlike(*sa, *sb);
+  if (const auto *ta = std::get_if<TextDraw>(&a), *tb = std::get_if<TextDraw>(&b); ta != nullptr && tb != nullptr)
+    return DrawnAlike(*ta, *tb);
+  return false;
+}
+
 std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after) {
   if (before.commands.size() != after.commands.size() || !(before.clear_color == after.clear_color) ||
       !(before.screen == after.screen))
@@ -171,7 +206,7 @@ std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const Dr
   const Rect screen{0, 0, after.screen.x, after.screen.y};
   std::vector<Rect> rects;
   for (std::size_t i = 0; i < after.commands.size(); ++i) {
-    if (before.commands[i] == after.commands[i]) continue;
+    if (DrawnAlike(before.commands[i], after.commands[i])) continue;
     for (const Rect& r : {BoundsOf(before.commands[i]), BoundsOf(after.commands[i])}) {
       const Rect on = r.Intersect(screen);
       if (on.w > 0 && on.h > 0) rects.push_back(on);

@@ -229,6 +229,40 @@ TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
   EXPECT_EQ(RasterSizeFor(a, {30, 30}, RasterScaleForQuality(0)).w, 17);
 }
 
+// A slow fade of a picture over the whole screen and a slow drift of a small one, as the sky
+// behind a window moves: frames that differ only below a byte of colour or a pixel of place
+// are not drawn again, and every frame still matches the frame drawn whole.
+TEST_F(RendererTest, ChangesBelowAByteOrAPixelAreNotDrawnAgainYetEveryFrameMatchesAWholeOne) {
+  SpriteDraw sky;
+  sky.sprite = "art/frame.svg";
+  sky.dest = {0, 0, 320, 200};
+  sky.color = {1, 1, 1, 0.5f};
+  SpriteDraw sun;
+  sun.sprite = "art/frame.svg";
+  sun.dest = {40.2f, 30.0f, 30, 30};
+  long skipped = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    list.commands = {Solid({0, 0, 320, 200}, {0.2f, 0.4f, 0.6f, 1}), sky, sun};
+    offscreen.Draw(list);
+    if (frame > 0 && offscreen.frame().stats().last_redrawn_share == 0.0) ++skipped;
+    if (frame % 10 == 9) {
+      OffscreenRenderer whole(320, 200);
+      whole.Draw(list);
+      int differing = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+          const Color a = offscreen.PixelAt(x, y), b = whole.PixelAt(x, y);
+          if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+        }
+      EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    sky.color.a -= 0.0005f;  // an eighth of a byte a frame
+    sun.dest.x += 0.1f;
+  }
+  EXPECT_GT(skipped, 30) << "frames that look the same were drawn again";
+  EXPECT_LT(offscreen.frame().stats().full_redraws, 15);
+}
+
 }  // namespace
 }  // namespace engine::sdl
 
