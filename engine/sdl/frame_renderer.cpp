@@ -363,6 +363,10 @@ void FrameRenderer::Draw(const DrawList& list) {
     have_last_ = true;
     last_raster_scale_ = raster_scale_;
   }
+  // Pictures outside the redrawn regions are still on the screen.
+  for (const DrawCommand& c : list.commands)
+    if (const auto* sprite = std::get_if<SpriteDraw>(&c); sprite != nullptr && !sprite->sprite.empty())
+      sprites_.MarkShown(sprite->sprite);
   sprites_.EndFrame();
   // Rasterising leaves the heap full of freed parts; the first frame is shown first.
   if (sprites_.rasterised() != rasterised_ && stats_.frames > 1) Platform::ReleaseFreeMemory();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -194,6 +195,28 @@ void SpriteCache::EndFrame() {
   if (bases_.size() > 64) {  // window sizes came and went: start over
     for (auto& [k, surface] : bases_) SDL_FreeSurface(surface);
     bases_.clear();
+  }
+  if (bytes_ > kKeepBytes && frame_ % 60 == 0) {
+    // A picture on the screen keeps the texture it was last drawn with; its other sizes (a
+    // drift rounded the other way, a window of another size) go like pictures off the screen.
+    std::unordered_map<std::string_view, long> newest;
+    for (const auto& [key, entry] : entries_) {
+      long& n = newest[std::get<0>(key)];
+      n = std::max(n, entry.last_used);
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      const std::string& ref = std::get<0>(it->first);
+      const auto shown = shown_.find(ref);
+      long last = it->second.last_used;
+      if (shown != shown_.end() && last == newest[ref]) last = std::max(last, shown->second);
+      if (frame_ - last <= kForgetAfterFrames) {
+        ++it;
+        continue;
+      }
+      bytes_ -= it->second.bytes;
+      SDL_DestroyTexture(it->second.texture.texture);
+      it = entries_.erase(it);
+    }
   }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<long, decltype(entries_)::iterator>> by_age;

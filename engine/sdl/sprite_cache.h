@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/ui_types.h"
@@ -49,7 +50,11 @@ class SpriteCache {
   // `dest_border` (left, top, right, bottom) in the panel's pixels.
   const Texture* GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h, const int dest_border[4]);
 
-  // Drops the least recently used textures above the budget; call once per frame.
+  // The picture is on the screen this frame, drawn again or not: its textures stay.
+  void MarkShown(const std::string& ref) { shown_[ref] = frame_; }
+  // Drops the least recently used textures above the budget, and lets go of pictures that have
+  // been off the screen for a while (a sky of another hour, a closed window's art) once the
+  // cache holds more than it needs to keep; call once per drawn frame.
   void EndFrame();
   void set_budget_bytes(std::size_t bytes) { budget_ = bytes; }
   std::size_t bytes() const { return bytes_; }
@@ -77,6 +82,11 @@ class SpriteCache {
   std::map<std::string, bool> failed_;
   std::size_t bytes_ = 0;
   std::size_t budget_ = 128u << 20;
+  // Frames since a picture was last shown: off the screen this long, it is let go while the
+  // cache is above kKeepBytes (ten seconds of drawn frames at 60 a second).
+  static constexpr long kForgetAfterFrames = 600;
+  static constexpr std::size_t kKeepBytes = 16u << 20;
+  std::unordered_map<std::string, long> shown_;
   long frame_ = 0;
   long rasterised_ = 0;
 };

@@ -263,6 +263,31 @@ TEST_F(RendererTest, ChangesBelowAByteOrAPixelAreNotDrawnAgainYetEveryFrameMatch
   EXPECT_LT(offscreen.frame().stats().full_redraws, 15);
 }
 
+// The cache keeps what is on the screen, drawn again or not, and lets go of what has left it:
+// a picture no longer in the frames, and the other size of one that is.
+TEST_F(RendererTest, PicturesOffTheScreenAreLetGoAndPicturesOnItAreKept) {
+  const auto picture = [this](Rect dest) {
+    SpriteDraw d = Solid(dest, {1, 1, 1, 1});
+    d.sprite = "art/frame.svg";
+    return DrawCommand(d);
+  };
+  const SpriteCache& cache = offscreen.frame().sprites();
+  // A backdrop big enough that the cache holds more than it keeps regardless.
+  const DrawCommand backdrop = picture({-1000, -1000, 2200, 2200});
+  list.commands = {backdrop, picture({10, 10, 40, 40}), picture({100, 10, 30, 30})};
+  offscreen.Draw(list);
+  ASSERT_EQ(cache.count(), 3u);
+  list.commands = {backdrop, picture({10, 10, 41, 41})};  // the second picture a pixel larger
+  offscreen.Draw(list);
+  ASSERT_EQ(cache.count(), 4u);
+  for (int frame = 0; frame < 700; ++frame) offscreen.Draw(list);  // a still frame: nothing redrawn
+  EXPECT_EQ(cache.count(), 2u) << "the picture that left and the old size of the one that grew are let go";
+  const long rasterised = cache.rasterised();
+  list.commands.push_back(picture({200, 100, 20, 20}));
+  offscreen.Draw(list);
+  EXPECT_EQ(cache.rasterised(), rasterised + 1) << "the pictures still shown were kept";
+}
+
 }  // namespace
 }  // namespace engine::sdl
 
