@@ -80,6 +80,11 @@ bare_launch=$(for i in 1 2 3 4 5 6 7; do first_frame_ms "$bare" first-frame 0.5;
 echo "perf: memory and idle CPU of the menu at the frame cap"
 read -r game_rss game_cpu < <(sample_process 4 "$game" --data-dir "$data" --quit-after 16)
 read -r bare_rss bare_cpu < <(sample_process 4 "$bare" first-frame 16)
+# The office in play: a saved game past the tutorial, the clock running, the figures moving.
+office_data="$work/office"
+mkdir -p "$office_data"
+cp "$root/tests/scenarios/tutorial_done_restart.data/game_datas.wxd" "$office_data/"
+read -r office_rss office_cpu < <(sample_process 6 "$game" --data-dir "$office_data" --scene GameScene --quit-after 18)
 probe_memory=$("$probe" memory GameScene 10)
 play_rss=$(echo "$probe_memory" | value resident_kb)
 
@@ -132,6 +137,7 @@ driver. The baseline program is \`bench/perf/bare_sdl\`: SDL2 alone, none of the
 | resident memory in play (game scene, every frame drawn) | $(mb "$play_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$play_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$play_rss")" 60 "<") |
 | resident memory, menu in a window | $(mb "$game_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$game_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$game_rss")" 60 "<") |
 | idle CPU, menu at the frame cap (10 s) | $game_cpu % of a core | $bare_cpu % (bare window waiting at 60 Hz) | - | under 1 % of a core | $(verdict "$game_cpu" 1 "<") |
+| CPU in play, office in a window at the frame cap (10 s) | $office_cpu % of a core ($(mb "$office_rss") MB resident) | $bare_cpu % (bare window waiting at 60 Hz) | - | - | - |
 | software-rendered frames per second, office at 1280x720 | $office_fps fps ($office_quads quads, $office_redrawn % of the screen redrawn a frame) | $bare_office_fps fps (same quads and area) | $(ratio "$office_fps" "$bare_office_fps") | - | - |
 | software-rendered frames per second, menu at 1280x720 | $menu_fps fps ($menu_quads quads, $menu_redrawn % of the screen redrawn a frame) | $bare_menu_fps fps (same quads and area) | $(ratio "$menu_fps" "$bare_menu_fps") | - | - |
 | save serialisation and Base64 of a late game (median) | $save_us µs | $dom_us µs (nlohmann::json DOM dump) | $(ratio "$save_us" "$dom_us") | faster than the DOM | $(verdict "$(ratio "$save_us" "$dom_us")" 1 "<") |
@@ -154,7 +160,9 @@ How each figure is taken:
   surface, its VmRSS after ten seconds. The windowed menu and the bare window are sampled four
   seconds after they start.
 - Idle CPU: user and system time of the process over ten seconds, from the fourth second on,
-  with the window showing the menu untouched; the game skips drawing an unchanged frame.
+  with the window showing the menu untouched; the game skips drawing an unchanged frame. CPU
+  in play is taken the same way from the sixth second on, the game started in the office on
+  a saved game past the tutorial (tests/scenarios/tutorial_done_restart.data).
 - Software rendering: `perf_probe render SCENE 5` runs the game's update, layout and drawing
   for each frame as fast as they go; the quads are the sprites and the glyphs of one frame,
   their area the pixels they cover on the screen. The game's renderer draws again only the
