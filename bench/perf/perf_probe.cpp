@@ -97,7 +97,10 @@ int Render(const std::string& scene, double seconds, bool report_memory) {
   long frames = 0;
   double redrawn = 0.0;  // the renderer draws again only what changed since the last frame
   const auto start = Clock::now();
-  while (SecondsSince(start) < seconds) {
+  // Rendering runs for SECONDS of wall time; the memory of play for SECONDS of game time, so
+  // that it sees the same hours of the day on any machine.
+  const long game_frames = report_memory ? std::lround(seconds / game.step()) : -1;
+  while (report_memory ? frames < game_frames : SecondsSince(start) < seconds) {
     game.app().Step();
     engine::UiRuntime::Current()->BuildFrame(list, &offscreen.shaper());
     offscreen.Draw(list);
@@ -151,6 +154,8 @@ int main(int argc, char** argv) {
     if (mode == "memory") return Render(scene, seconds, true);
     if (mode == "headless") return Headless(scene, seconds, argc == 5 ? std::strtof(argv[4], nullptr) : 1.0f / 60.0f);
   }
-  std::fprintf(stderr, "usage: perf_probe render|memory SCENE SECONDS | perf_probe headless SCENE SECONDS [STEP]\n");
+  std::fprintf(stderr,
+               "usage: perf_probe render SCENE SECONDS | perf_probe memory SCENE GAME_SECONDS |"
+               " perf_probe headless SCENE SECONDS [STEP]\n");
   return 2;
 }

@@ -85,8 +85,9 @@ office_data="$work/office"
 mkdir -p "$office_data"
 cp "$root/tests/scenarios/tutorial_done_restart.data/game_datas.wxd" "$office_data/"
 read -r office_rss office_cpu < <(sample_process 6 "$game" --data-dir "$office_data" --scene GameScene --quit-after 18)
-probe_memory=$("$probe" memory GameScene 10)
+probe_memory=$("$probe" memory GameScene 240)  # a whole game day: every sky of the day shown
 play_rss=$(echo "$probe_memory" | value resident_kb)
+play_peak=$(echo "$probe_memory" | value peak_resident_kb)
 
 echo "perf: software rendering"
 office=$("$probe" render GameScene 5)
@@ -134,7 +135,7 @@ driver. The baseline program is \`bench/perf/bare_sdl\`: SDL2 alone, none of the
 | figure | game | baseline | ratio | aim | met |
 | --- | ---: | ---: | ---: | --- | --- |
 | launch to the first presented frame (median of 7) | $game_launch ms | $bare_launch ms (bare window, one frame) | $(ratio "$game_launch" "$bare_launch") | under 1.5 times the bare program | $(verdict "$(ratio "$game_launch" "$bare_launch")" 1.5 "<") |
-| resident memory in play (game scene, every frame drawn) | $(mb "$play_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$play_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$play_rss")" 60 "<") |
+| resident memory in play (game scene through a whole game day, every frame drawn) | $(mb "$play_rss") MB at the day's end, $(mb "$play_peak") MB at the peak | $(mb "$bare_rss") MB (bare window) | $(ratio "$play_peak" "$bare_rss") | under 60 MB | $(verdict "$(mb "$play_peak")" 60 "<") |
 | resident memory, menu in a window | $(mb "$game_rss") MB | $(mb "$bare_rss") MB (bare window) | $(ratio "$game_rss" "$bare_rss") | under 60 MB | $(verdict "$(mb "$game_rss")" 60 "<") |
 | idle CPU, menu at the frame cap (10 s) | $game_cpu % of a core | $bare_cpu % (bare window waiting at 60 Hz) | - | under 1 % of a core | $(verdict "$game_cpu" 1 "<") |
 | CPU in play, office in a window at the frame cap (10 s) | $office_cpu % of a core ($(mb "$office_rss") MB resident) | $bare_cpu % (bare window waiting at 60 Hz) | - | - | - |
@@ -155,9 +156,10 @@ How each figure is taken:
 - Launch: the time from starting the program to its log line "First frame presented", read
   from its output as it comes; the game starts on a data folder a previous run left (a normal
   start, not the first), the bare program opens its window and presents one cleared frame.
-- Memory in play: `perf_probe memory GameScene 10`, the whole game (loader, menu, game scene)
-  headless with every frame laid out and drawn by the software renderer into a 1280x720
-  surface, its VmRSS after ten seconds. The windowed menu and the bare window are sampled four
+- Memory in play: `perf_probe memory GameScene 240`, the whole game (loader, menu, game
+  scene) headless for 240 game seconds, a whole game day with every sky it has, each frame
+  laid out and drawn by the software renderer into a 1280x720 surface; its VmRSS at the end
+  and its peak (VmHWM). The windowed menu and the bare window are sampled four
   seconds after they start.
 - Idle CPU: user and system time of the process over ten seconds, from the fourth second on,
   with the window showing the menu untouched; the game skips drawing an unchanged frame. CPU
