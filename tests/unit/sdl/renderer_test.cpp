@@ -31,6 +31,17 @@ bool Near(Color a, Color b, float tolerance = 0.03f) {
                                        << expected.r << " " << expected.g << " " << expected.b;
 }
 
+// Pixels of two frames of the same size that differ at all.
+int DifferingPixels(const OffscreenRenderer& a, const OffscreenRenderer& b, int w, int h) {
+  int differing = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+      if (p.r != q.r || p.g != q.g || p.b != q.b) ++differing;
+    }
+  return differing;
+}
+
 const Color kBack{0, 0, 0, 1}, kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
 
 class RendererTest : public ::testing::Test {
@@ -248,13 +259,7 @@ TEST_F(RendererTest, ChangesBelowAByteOrAPixelAreNotDrawnAgainYetEveryFrameMatch
     if (frame % 10 == 9) {
       OffscreenRenderer whole(320, 200);
       whole.Draw(list);
-      int differing = 0;
-      for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-          const Color a = offscreen.PixelAt(x, y), b = whole.PixelAt(x, y);
-          if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
-        }
-      EXPECT_EQ(differing, 0) << "frame " << frame;
+      EXPECT_EQ(DifferingPixels(offscreen, whole, 320, 200), 0) << "frame " << frame;
     }
     sky.color.a -= 0.0005f;  // an eighth of a byte a frame
     sun.dest.x += 0.1f;
@@ -322,13 +327,7 @@ TEST(IncrementalFrameTest, RedrawnRegionsMatchAWholeFrame) {
   EXPECT_LT(incremental.frame().stats().last_redrawn_share, 0.6);
   EXPECT_EQ(incremental.frame().stats().full_redraws, 1);
   whole.Draw(list);
-  int differing = 0;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 200; ++x) {
-      const Color a = incremental.PixelAt(x, y), b = whole.PixelAt(x, y);
-      if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(incremental, whole, 200, 120), 0);
   // A frame with another number of commands is drawn whole.
   list.commands.pop_back();
   incremental.Draw(list);
