@@ -479,7 +479,8 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
       drafts_allowed_full_ = false;
     }
   }
-  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h, draft);
+  // Everything but a fill draws the whole texture over its rectangle.
+  const SpriteCache::Texture* tex = sprites_.Get(d.sprite, size.w, size.h, draft, !filled);
   if (tex == nullptr) return;
   prepare(tex);
 

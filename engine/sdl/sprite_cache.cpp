@@ -89,7 +89,33 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& ref, int w, int h) {
   return surface;
 }
 
-const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft) {
+SDL_Surface* SpriteCache::Collapse(SDL_Surface* s) {
+  if (s->w * s->h < 64 * 64) return s;  // small pictures are not worth the look
+  SDL_LockSurface(s);
+  const auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+  bool columns_alike = true, rows_alike = true;
+  for (int y = 0; y < s->h && (columns_alike || rows_alike); ++y) {
+    const Uint32* r = row(y);
+    if (columns_alike) columns_alike = std::all_of(r + 1, r + s->w, [first = r[0]](Uint32 p) { return p == first; });
+    if (rows_alike && y > 0) rows_alike = std::equal(r, r + s->w, row(0));
+  }
+  const int w = columns_alike ? 1 : s->w, h = rows_alike ? 1 : s->h;
+  SDL_Surface* small = nullptr;
+  if (w != s->w || h != s->h) small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (small != nullptr) {
+    for (int y = 0; y < h; ++y) {
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(small->pixels) + y * small->pitch);
+      std::copy(row(y), row(y) + w, to);
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (small == nullptr) return s;
+  SDL_FreeSurface(s);
+  return small;
+}
+
+const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft,
+                                              bool collapsed) {
   SDL_LockSurface(surface);
   const bool opaque = Coverage(surface, 0, 0, surface->w, surface->h) == 2;
   std::vector<unsigned char> tiles;
@@ -111,7 +137,8 @@ const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surfa
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // A picture kept a column wide or a row high is stretched back pixel for pixel.
+  SDL_SetTextureScaleMode(texture, collapsed ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (!draft) DropDrafts(ref);
   Entry& e = entries_[key];
   e.texture = {texture, tw, th, opaque, std::move(tiles), tiles_x};
@@ -135,7 +162,7 @@ void SpriteCache::DropDrafts(const std::string& ref) {
   }
 }
 
-const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h, bool draft) {
+const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int h, bool draft, bool stretchable) {
   const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
   if (source == nullptr) return nullptr;
   w = std::clamp(w, 1, 4096);
@@ -147,7 +174,14 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
     return &it->second.texture;
   }
   SDL_Surface* surface = Rasterise(ref, w, h);
-  return surface ? Keep(key, surface, ref, draft) : nullptr;
+  if (surface == nullptr) return nullptr;
+  bool collapsed = false;
+  if (stretchable && !draft && source->svg) {
+    const int whole_w = surface->w, whole_h = surface->h;
+    surface = Collapse(surface);
+    collapsed = surface->w != whole_w || surface->h != whole_h;
+  }
+  return Keep(key, surface, ref, draft, collapsed);
 }
 
 bool SpriteCache::Has(const std::string& ref, int w, int h) const {

@@ -41,8 +41,12 @@ class SpriteCache {
 
   // The sprite as a w x h texture; null when it cannot be loaded (logged once). A draft (a
   // large picture at reduced size until there is time to rasterise it) is dropped as soon as
-  // the picture is made at a size that is not a draft.
-  const Texture* Get(const std::string& ref, int w, int h, bool draft = false);
+  // the picture is made at a size that is not a draft. A caller that draws the whole texture
+  // stretched to w x h may take a `stretchable` one: a picture alike in every column (a sky's
+  // vertical gradient) is then kept one column wide, one alike in every row one row high, a
+  // flat colour as one pixel, and drawn stretched with the nearest pixel, which gives exactly
+  // the pixels of the whole picture.
+  const Texture* Get(const std::string& ref, int w, int h, bool draft = false, bool stretchable = false);
   // Whether that texture is ready (no rasterising needed).
   bool Has(const std::string& ref, int w, int h) const;
   // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
@@ -71,7 +75,11 @@ class SpriteCache {
     bool draft = false;
   };
   SDL_Surface* Rasterise(const std::string& ref, int w, int h);
-  const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft = false);
+  // The surface, or a column, a row or a pixel of it when that is all it holds.
+  static SDL_Surface* Collapse(SDL_Surface* surface);
+  // `collapsed`: kept a column wide or a row high (see Get), to be stretched back.
+  const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft = false,
+                      bool collapsed = false);
   void DropDrafts(const std::string& ref);
 
   SDL_Renderer* renderer_;

@@ -268,6 +268,57 @@ TEST_F(RendererTest, ChangesBelowAByteOrAPixelAreNotDrawnAgainYetEveryFrameMatch
   EXPECT_LT(offscreen.frame().stats().full_redraws, 15);
 }
 
+// A sky's vertical gradient, a horizontal one and a flat shade are kept a column, a row and a
+// pixel large, and still draw exactly the pixels of the whole picture: on the screen, past its
+// edge and clipped.
+TEST_F(RendererTest, PicturesAlikeInEveryColumnOrRowAreKeptSmallAndDrawnPixelForPixel) {
+  const auto gradient = [this](const char* name, const char* x2, const char* y2) {
+    std::ofstream(root / "art" / name)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200"><defs>)"
+        << R"(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2=")" << x2 << R"(" y2=")" << y2 << R"(">)"
+        << R"(<stop offset="0" stop-color="#103070"/><stop offset="1" stop-color="#f0b060"/></linearGradient></defs>)"
+        << R"svg(<rect width="300" height="200" fill="url(#g)"/></svg>)svg";
+  };
+  gradient("sky.svg", "0", "200");
+  gradient("dawn.svg", "300", "0");
+  std::ofstream(root / "art" / "shade.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200">)"
+      << R"(<rect width="300" height="200" fill="#1b2350" fill-opacity="0.5"/></svg>)";
+  SpriteLibrary::Instance().Reset();
+  struct Case {
+    const char* sprite;
+    Rect dest;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {"art/sky.svg", {10, 10, 300, 180}, false},
+      {"art/sky.svg", {-120, -30, 500, 260}, false},  // past every edge of the screen
+      {"art/dawn.svg", {-40, 20, 420, 150}, true},
+      {"art/shade.svg", {0, 0, 320, 200}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    SpriteDraw stretched = Solid(c.dest, {1, 1, 1, 1});
+    stretched.sprite = c.sprite;
+    stretched.clipped = c.clipped;
+    stretched.clip = {30, 40, 200, 100};
+    // A horizontal fill of the whole is drawn from the picture in full: the reference.
+    SpriteDraw whole = stretched;
+    whole.mode = SpriteDraw::Mode::Filled;
+    whole.fill_amount = 1.0f;
+    OffscreenRenderer small(320, 200), full(320, 200);
+    DrawList a = list, b = list;
+    a.commands = {Solid({0, 0, 320, 200}, {0.3f, 0.6f, 0.3f, 1}), stretched};
+    b.commands = {Solid({0, 0, 320, 200}, {0.3f, 0.6f, 0.3f, 1}), whole};
+    small.Draw(a);
+    full.Draw(b);
+    EXPECT_LT(small.frame().sprites().bytes(), 4u * 500) << "kept a column, a row or a pixel large";
+    EXPECT_GT(full.frame().sprites().bytes(), 4u * 20000) << "the reference holds the whole picture";
+    EXPECT_FALSE(Near(small.PixelAt(100, 80), {0.3f, 0.6f, 0.3f, 1}, 0.01f)) << "the picture is drawn";
+    EXPECT_EQ(DifferingPixels(small, full, 320, 200), 0);
+  }
+}
+
 // The cache keeps what is on the screen, drawn again or not, and lets go of what has left it:
 // a picture no longer in the frames, and the other size of one that is.
 TEST_F(RendererTest, PicturesOffTheScreenAreLetGoAndPicturesOnItAreKept) {
