@@ -233,23 +233,24 @@ void SpriteCache::EndFrame() {
   if (bytes_ > kKeepBytes && frame_ % 60 == 0) {
     // A picture on the screen keeps the texture it was last drawn with; its other sizes (a
     // drift rounded the other way, a window of another size) go like pictures off the screen.
+    // Everything is decided before anything goes: the names looked at belong to the entries.
     std::unordered_map<std::string_view, long> newest;
     for (const auto& [key, entry] : entries_) {
       long& n = newest[std::get<0>(key)];
       n = std::max(n, entry.last_used);
     }
-    for (auto it = entries_.begin(); it != entries_.end();) {
+    std::vector<decltype(entries_)::iterator> gone;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       const std::string& ref = std::get<0>(it->first);
       const auto shown = shown_.find(ref);
       long last = it->second.last_used;
       if (shown != shown_.end() && last == newest[ref]) last = std::max(last, shown->second);
-      if (frame_ - last <= kForgetAfterFrames) {
-        ++it;
-        continue;
-      }
+      if (frame_ - last > kForgetAfterFrames) gone.push_back(it);
+    }
+    for (const auto& it : gone) {
       bytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.texture.texture);
-      it = entries_.erase(it);
+      entries_.erase(it);
     }
   }
   if (bytes_ <= budget_) return;
