@@ -81,7 +81,13 @@ void Application::InstallGameService() {
   game_service_hook_ = engine_.AddFrameHook([service = game_service_.get()] { service->DeliverReplies(); });
 }
 
-bool Application::Start() { return engine_.scenes().LoadSceneNow(options_.first_scene); }
+bool Application::Start() {
+  engine::SceneManager& scenes = engine_.scenes();
+  if (options_.first_scene == kLoaderScene) return scenes.LoadSceneNow(kLoaderScene);
+  // Another first scene still gets the game manager and the texts, which the loader scene
+  // makes and keeps for the whole run: the loader is opened and at once replaced.
+  return scenes.LoadSceneNow(kLoaderScene) && scenes.LoadSceneNow(options_.first_scene);
+}
 
 bool Application::Step(const std::function<void(engine::Input&)>& inject) {
   engine_.input().BeginFrame();

@@ -17,7 +17,7 @@ std::string UsageText() {
          "  --dt SECONDS        time step of headless frames (default 0.0166667)\n"
          "  --lang 0|1          system language: 0 English, 1 Russian\n"
          "  --size WxH          screen size of headless runs and their screenshots (default 1280x720)\n"
-         "  --scene NAME        start from scene NAME instead of the loader\n"
+         "  --scene NAME        start from scene NAME (the loader still makes the game manager)\n"
          "  --quit-after SECONDS  close the window after that long (measurements)\n"
          "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
          "                      every frame (implies --headless; see also --seed, --dt)\n"

@@ -6,6 +6,9 @@
 
 namespace gigsmith {
 
+// The scene a run starts from unless told otherwise; it makes the game manager.
+inline constexpr const char* kLoaderScene = "Loader";
+
 struct Options {
   bool headless = false;
   std::string script;            // scenario file to run
@@ -17,7 +20,7 @@ struct Options {
   double monkey_seconds = 0.0;   // > 0: play at random for that much game time (app/monkey.h)
   int lang = -1;                 // -1: the system's; 0 English, 1 Russian
   int width = 0, height = 0;     // headless screen size; 0: the default 1280 x 720
-  std::string first_scene = "Loader";
+  std::string first_scene = kLoaderScene;
   double quit_after = 0.0;       // windowed runs: close after this many seconds (measurements)
   bool show_help = false;
   bool show_version = false;
