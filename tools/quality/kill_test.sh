@@ -15,6 +15,6 @@ report="$build/quality/kill-test.xml"
 mkdir -p "$(dirname "$report")"
 GIGSMITH_KILLS=$kills "$build/tests/game_tests" --gtest_filter='GameProcessTest.Killing*' --gtest_output="xml:$report" ||
   status=$?
-saved=$(grep -o 'name="runs_with_a_save" value="[0-9]*"' "$report" | grep -o '[0-9][0-9]*' || echo "?")
-echo "kill test: $kills kills in $(( $(date +%s) - start )) s, $saved of them after a save had been made, exit $status"
+saved=$(grep -o 'name="runs_that_saved" value="[0-9]*"' "$report" | grep -o '[0-9][0-9]*' || echo "?")
+echo "kill test: $kills kills in $(( $(date +%s) - start )) s, $saved of them after a save of their own run, exit $status"
 exit $status

@@ -120,13 +120,25 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
   const char* kills_given = std::getenv("GIGSMITH_KILLS");
   const int kills = kills_given != nullptr ? std::max(1, std::atoi(kills_given)) : 30;
   engine::Random random(2024);
-  int saved_runs = 0;
+  const fs::path game_file = Data() / "game_datas.wxd";
+  // Runs killed after at least one save of their own: each save replaces the file, so its time changes.
+  int runs_that_saved = 0;
+  std::error_code ec;
   for (int run = 0; run < kills; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
+    const bool saved_before = fs::exists(game_file);
+    const auto written_before = fs::last_write_time(game_file, ec);
     const pid_t child = Launch(path);
     std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(to_first_save / 2, to_first_save + 150)));
     ::kill(child, SIGKILL);
     Wait(child);
+
+    // Once a save was made, a kill may cost the saves after it, never the save itself.
+    if (saved_before) {
+      EXPECT_TRUE(fs::exists(game_file)) << "the game file was lost";
+    }
+    if (fs::exists(game_file) && (!saved_before || fs::last_write_time(game_file, ec) != written_before))
+      ++runs_that_saved;
 
     for (const char* name : {"game_datas.wxd", "game_datas.wxd.bak"}) {
       if (fs::exists(Data() / name)) {
@@ -140,8 +152,7 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
       EXPECT_TRUE(json && SettingsFromJson(*json, settings)) << name;
     }
     GameModel model;
-    if (Reads(Data() / "game_datas.wxd", &model)) {
-      ++saved_runs;
+    if (Reads(game_file, &model)) {
       EXPECT_EQ(model.player_info.name.rfind("Saver ", 0), 0u) << model.player_info.name;
       // Name and money of one and the same save, never a mix of two.
       if (model.player_info.name.rfind("Saver ", 0) == 0) {
@@ -152,8 +163,8 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
       EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
           << "a start had to set a file aside: " << entry.path();
   }
-  RecordProperty("runs_with_a_save", saved_runs);
-  EXPECT_GT(saved_runs, 0) << "no run got as far as a save";
+  RecordProperty("runs_that_saved", runs_that_saved);
+  EXPECT_GT(runs_that_saved, 0) << "no run got as far as a save";
 }
 
 }  // namespace
