@@ -78,14 +78,15 @@ run_target() {
       -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$target" > "$log" 2>&1 &
     pids+=($!)
   done
-  local left=${#pids[@]}
-  while [ "$left" -gt 0 ]; do
-    local code=0
-    wait -n "${pids[@]}" || code=$?
-    left=$((left - 1))
+  # Each finished worker leaves the list: waiting again on one already reaped is an error.
+  while [ ${#pids[@]} -gt 0 ]; do
+    local code=0 finished= left=()
+    wait -n -p finished "${pids[@]}" || code=$?
+    for pid in "${pids[@]}"; do [ "$pid" = "$finished" ] || left+=("$pid"); done
+    pids=("${left[@]}")
     if [ "$code" -ne 0 ] && [ "$status" -eq 0 ]; then
       status=$code
-      kill "${pids[@]}" 2> /dev/null || true
+      [ ${#pids[@]} -gt 0 ] && kill "${pids[@]}" 2> /dev/null || true
     fi
   done
   local elapsed=$(( $(date +%s) - start ))
