@@ -27,5 +27,6 @@ int FuzzScenarioScript(const std::uint8_t* data, std::size_t size);
 int FuzzLanguageDocument(const std::uint8_t* data, std::size_t size);
 int FuzzCatalogue(const std::uint8_t* data, std::size_t size);
 int FuzzGameStart(const std::uint8_t* data, std::size_t size);
+int FuzzGameServiceRecords(const std::uint8_t* data, std::size_t size);
 
 }  // namespace gigsmith::fuzz

@@ -32,6 +32,7 @@ const std::vector<Target>& Targets() {
       {"language", &FuzzLanguageDocument, {"assets/lang"}},
       {"catalogue", &FuzzCatalogue, {"assets/catalogue"}},
       {"game_start", &FuzzGameStart, {}},
+      {"game_service", &FuzzGameServiceRecords, {}},
   };
   return targets;
 }
