@@ -2,34 +2,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/core/clock.h"
 #include "engine/core/file_util.h"
+#include "unit/engine/local_time.h"
 
 namespace engine {
 namespace {
 
-std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute, int second) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
-  parts.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&parts));
-}
+using engine::testing::LocalTime;
 
-TEST(FileUtilTest, FileStampsSortByTime) { EXPECT_EQ(FileStamp(Local(2026, 1, 5, 7, 8, 9)), "20260105-070809"); }
+TEST(FileUtilTest, FileStampsSortByTime) { EXPECT_EQ(FileStamp(LocalTime(2026, 1, 5, 7, 8, 9)), "20260105-070809"); }
 
 TEST(FileUtilTest, AFileSetAsideKeepsItsBytesAndNeverReplacesAnEarlierOne) {
   const auto dir = std::filesystem::temp_directory_path() / ("gigsmith-aside-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  LocalClock::Pin(Local(2026, 12, 23, 3, 8, 4));
+  LocalClock::Pin(LocalTime(2026, 12, 23, 3, 8, 4));
   const std::string file = (dir / "records.wxd").string();
   std::string error;
   for (const char* content : {"first damage", "second damage", "third damage"}) {

@@ -1,27 +1,16 @@
 // The saved date's text: written in the user's form, read back in it and in the other common forms.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "core/save_date.h"
+#include "unit/engine/local_time.h"
 
 namespace gigsmith {
 namespace {
 
-std::chrono::system_clock::time_point Local(int year, int month, int day, int hour, int minute, int second) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
-  parts.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&parts));
-}
+using engine::testing::LocalTime;
 
 TEST(SaveDateTest, TheWrittenTextReadsBackToTheSameSecond) {
-  for (const auto moment : {Local(2026, 12, 23, 3, 8, 4), Local(2031, 1, 2, 23, 59, 59), Local(2025, 7, 9, 0, 0, 0)}) {
+  for (const auto moment : {LocalTime(2026, 12, 23, 3, 8, 4), LocalTime(2031, 1, 2, 23, 59, 59), LocalTime(2025, 7, 9, 0, 0, 0)}) {
     const std::string text = FormatSaveDate(moment);
     const auto read = ParseSaveDate(text);
     ASSERT_TRUE(read.has_value()) << text;
@@ -30,7 +19,7 @@ TEST(SaveDateTest, TheWrittenTextReadsBackToTheSameSecond) {
 }
 
 TEST(SaveDateTest, OtherCommonFormsAreUnderstood) {
-  const auto expected = Local(2026, 12, 23, 15, 8, 4);
+  const auto expected = LocalTime(2026, 12, 23, 15, 8, 4);
   for (const char* text : {"2026-12-23T15:08:04", "2026-12-23 15:08:04", "23.12.2026 15:08:04", "12/23/2026 15:08:04",
                            "12/23/2026 3:08:04 PM", "12/23/26 15:08:04"}) {
     const auto read = ParseSaveDate(text);
