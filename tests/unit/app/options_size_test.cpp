@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "app/options.h"
+#include "unit/app/parse_words.h"
 
 namespace gigsmith {
 namespace {
 
-std::optional<Options> Parse(std::vector<std::string> words, std::string& error) {
-  words.insert(words.begin(), "gigsmith");
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
-}
+using testing::ParseWords;
 
 TEST(OptionsSizeTest, AWindowShapeIsTakenWithinBoundsAndAnythingElseRefused) {
   struct Case {
@@ -27,7 +23,7 @@ TEST(OptionsSizeTest, AWindowShapeIsTakenWithinBoundsAndAnythingElseRefused) {
                         {"x768", 0, 0},          {"wide", 0, 0},          {"8000x720", 0, 0}};
   for (const Case& c : cases) {
     std::string error;
-    const auto options = Parse({"--headless", "--size", c.value}, error);
+    const auto options = ParseWords({"--headless", "--size", c.value}, error);
     if (c.width == 0) {
       EXPECT_FALSE(options.has_value()) << c.value;
       EXPECT_NE(error.find("--size"), std::string::npos) << c.value;
@@ -38,7 +34,7 @@ TEST(OptionsSizeTest, AWindowShapeIsTakenWithinBoundsAndAnythingElseRefused) {
     EXPECT_EQ(options->height, c.height);
   }
   std::string error;
-  const auto plain = Parse({"--headless"}, error);
+  const auto plain = ParseWords({"--headless"}, error);
   ASSERT_TRUE(plain.has_value());
   EXPECT_EQ(plain->width, 0) << "no option: the default screen";
 }

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "app/options.h"
+#include "unit/app/parse_words.h"
 
 namespace gigsmith {
 namespace {
 
-std::optional<Options> Parse(std::vector<std::string> words, std::string& error) {
-  words.insert(words.begin(), "gigsmith");
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
-}
+using testing::ParseWords;
 
 TEST(OptionsWindowedTest, AScriptPlaysInAWindowOnlyWhenAskedAndOnlyAsAScript) {
   struct Case {
@@ -39,7 +35,7 @@ TEST(OptionsWindowedTest, AScriptPlaysInAWindowOnlyWhenAskedAndOnlyAsAScript) {
     for (const auto& w : c.words) joined += w + " ";
     SCOPED_TRACE(joined);
     std::string error;
-    const auto options = Parse(c.words, error);
+    const auto options = ParseWords(c.words, error);
     ASSERT_EQ(options.has_value(), c.accepted) << error;
     if (!c.accepted) {
       EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
