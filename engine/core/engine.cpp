@@ -45,9 +45,7 @@ void Engine::RunFrame(float delta_seconds) {
   // next. It is gathered again only when some tree changed since.
   if (update_list_revision_ != TreeRevision()) {
     update_list_.clear();
-    for (const auto& root : scenes_.persistent().roots()) Collect(*root, update_list_);
-    for (const auto& scene : scenes_.openScenes())
-      for (const auto& root : scene->roots()) Collect(*root, update_list_);
+    scenes_.ForEachRoot([this](GameObject& root) { Collect(root, update_list_); });
     update_list_revision_ = TreeRevision();
   }
   // A copy: the updates may change the trees, and the list is gathered again next frame.

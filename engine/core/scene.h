@@ -60,6 +60,14 @@ class SceneManager {
   std::string activeSceneName() const;
   Scene& persistent() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& openScenes() const { return scenes_; }
+  // Calls fn(GameObject&) for every root object: the persistent scene's, then each open
+  // scene's in the order they opened, which is the order objects update and draw in.
+  template <class F>
+  void ForEachRoot(F&& fn) const {
+    for (const auto& root : persistent_->roots()) fn(*root);
+    for (const auto& scene : scenes_)
+      for (const auto& root : scene->roots()) fn(*root);
+  }
 
   // Moves a root object into the persistent scene, so that it survives scene changes.
   void DontDestroyOnLoad(GameObject* object);

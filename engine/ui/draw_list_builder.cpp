@@ -27,9 +27,7 @@ const std::vector<const SpriteRenderer*>& WorldSprites(SceneManager& scenes) {
   static const SceneManager* owner = nullptr;
   if (revision != TreeRevision() || owner != &scenes) {
     sprites.clear();
-    for (const auto& root : scenes.persistent().roots()) CollectSprites(*root, sprites);
-    for (const auto& scene : scenes.openScenes())
-      for (const auto& root : scene->roots()) CollectSprites(*root, sprites);
+    scenes.ForEachRoot([](GameObject& root) { CollectSprites(root, sprites); });
     revision = TreeRevision();
     owner = &scenes;
   }

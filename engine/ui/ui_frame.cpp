@@ -191,9 +191,7 @@ void UiFrame::Build(SceneManager& scenes, Vec2 screen_size, const Camera* camera
   screen = screen_size;
   if (roots_revision_ != TreeRevision() || roots_scenes_ != &scenes) {
     roots_.clear();
-    for (const auto& root : scenes.persistent().roots()) FindCanvases(*root, roots_);
-    for (const auto& scene : scenes.openScenes())
-      for (const auto& root : scene->roots()) FindCanvases(*root, roots_);
+    scenes.ForEachRoot([this](GameObject& root) { FindCanvases(root, roots_); });
     roots_revision_ = TreeRevision();
     roots_scenes_ = &scenes;
   }
