@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <string_view>
 #include <climits>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -149,6 +149,12 @@ const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surfa
   return &e.texture;
 }
 
+SpriteCache::Entries::iterator SpriteCache::Drop(Entries::iterator it) {
+  bytes_ -= it->second.bytes;
+  SDL_DestroyTexture(it->second.texture.texture);
+  return entries_.erase(it);
+}
+
 void SpriteCache::DropDrafts(const std::string& ref) {
   for (auto it = entries_.lower_bound(Key{ref, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != entries_.end() && std::get<0>(it->first) == ref;) {
@@ -156,9 +162,7 @@ void SpriteCache::DropDrafts(const std::string& ref) {
       ++it;
       continue;
     }
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture.texture);
-    it = entries_.erase(it);
+    it = Drop(it);
   }
 }
 
@@ -239,7 +243,7 @@ void SpriteCache::EndFrame() {
       long& n = newest[std::get<0>(key)];
       n = std::max(n, entry.last_used);
     }
-    std::vector<decltype(entries_)::iterator> gone;
+    std::vector<Entries::iterator> gone;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       const std::string& ref = std::get<0>(it->first);
       const auto shown = shown_.find(ref);
@@ -247,22 +251,16 @@ void SpriteCache::EndFrame() {
       if (shown != shown_.end() && last == newest[ref]) last = std::max(last, shown->second);
       if (frame_ - last > kForgetAfterFrames) gone.push_back(it);
     }
-    for (const auto& it : gone) {
-      bytes_ -= it->second.bytes;
-      SDL_DestroyTexture(it->second.texture.texture);
-      entries_.erase(it);
-    }
+    for (const auto& it : gone) Drop(it);
   }
   if (bytes_ <= budget_) return;
-  std::vector<std::pair<long, decltype(entries_)::iterator>> by_age;
+  std::vector<std::pair<long, Entries::iterator>> by_age;
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
     if (it->second.last_used < frame_ - 1) by_age.emplace_back(it->second.last_used, it);
   std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [age, it] : by_age) {
     if (bytes_ <= budget_) break;
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture.texture);
-    entries_.erase(it);
+    Drop(it);
   }
 }
 

@@ -74,6 +74,9 @@ class SpriteCache {
     long last_used = 0;
     bool draft = false;
   };
+  using Entries = std::map<Key, Entry>;
+  // Destroys the entry's texture and forgets it; the entry after it.
+  Entries::iterator Drop(Entries::iterator it);
   SDL_Surface* Rasterise(const std::string& ref, int w, int h);
   // The surface, or a column, a row or a pixel of it when that is all it holds.
   static SDL_Surface* Collapse(SDL_Surface* surface);
@@ -83,7 +86,7 @@ class SpriteCache {
   void DropDrafts(const std::string& ref);
 
   SDL_Renderer* renderer_;
-  std::map<Key, Entry> entries_;
+  Entries entries_;
   // Rasters that 9-slice panels of several sizes are composed from (one window sprite serves
   // every window).
   std::map<std::tuple<std::string, int, int>, SDL_Surface*> bases_;
