@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/platform.h"
@@ -174,20 +175,16 @@ bool SameBytes(Color a, Color b) {
 }
 bool SamePixels(const Rect& a, const Rect& b) {
   const SDL_Rect x = Snap(a), y = Snap(b);
-  return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+  return SDL_RectEquals(&x, &y);
 }
-bool DrawnAlike(const SpriteDraw& a, const SpriteDraw& b) {
+template <class Draw>
+bool DrawnAlike(const Draw& a, const Draw& b) {
   if (!SameBytes(a.color, b.color)) return false;
-  SpriteDraw same = b;
+  Draw same = b;
   same.color = a.color;
-  // Plain colours are filled at the rectangle as given, pictures at the snapped one.
-  if (!a.sprite.empty() && SamePixels(a.dest, b.dest)) same.dest = a.dest;
-  return same == a;
-}
-bool DrawnAlike(const TextDraw& a, const TextDraw& b) {
-  if (!SameBytes(a.color, b.color)) return false;
-  TextDraw same = b;
-  same.color = a.color;
+  // Plain colours (and glyphs) are placed as given, pictures at the snapped rectangle.
+  if constexpr (std::is_same_v<Draw, SpriteDraw>)
+    if (!a.sprite.empty() && SamePixels(a.dest, b.dest)) same.dest = a.dest;
   return same == a;
 }
 bool DrawnAlike(const DrawCommand& a, const DrawCommand& b) {
