@@ -82,11 +82,11 @@ void Application::InstallGameService() {
 }
 
 bool Application::Start() {
+  // The loader scene makes the game manager and the texts and keeps them for the whole run;
+  // another first scene replaces it at once.
   engine::SceneManager& scenes = engine_.scenes();
-  if (options_.first_scene == kLoaderScene) return scenes.LoadSceneNow(kLoaderScene);
-  // Another first scene still gets the game manager and the texts, which the loader scene
-  // makes and keeps for the whole run: the loader is opened and at once replaced.
-  return scenes.LoadSceneNow(kLoaderScene) && scenes.LoadSceneNow(options_.first_scene);
+  if (!scenes.LoadSceneNow(kLoaderScene)) return false;
+  return options_.first_scene == kLoaderScene || scenes.LoadSceneNow(options_.first_scene);
 }
 
 bool Application::Step(const std::function<void(engine::Input&)>& inject) {
