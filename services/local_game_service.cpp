@@ -40,6 +40,13 @@ std::optional<std::int64_t> WholeNumber(const Json& value) {
   return std::nullopt;
 }
 
+// The reply to run once a request's work is done; nothing when the caller asked for none.
+template <class Reply, class... Args>
+std::function<void()> Answer(const Reply& reply, Args... args) {
+  if (!reply) return {};
+  return [reply, args...] { reply(args...); };
+}
+
 }  // namespace
 
 LocalGameService::LocalGameService(LocalGameServiceAccount account, std::string records_path)
@@ -56,8 +63,7 @@ void LocalGameService::Activate() {}
 void LocalGameService::Authenticate(bool, std::function<void(SignInStatus)> reply) {
   // The local profile needs no account and no screen: the player is always signed in.
   _Queue([reply = std::move(reply)]() -> std::function<void()> {
-    if (!reply) return {};
-    return [reply] { reply(SignInStatus::Success); };
+    return Answer(reply, SignInStatus::Success);
   });
 }
 
@@ -66,24 +72,21 @@ void LocalGameService::Authenticate(bool, std::function<void(SignInStatus)> repl
 void LocalGameService::OpenSavedGame(const std::string& name, SavedGameSource, SavedGameConflict,
                                      std::function<void(RequestStatus, const SavedGame&)> reply) {
   _Queue([name, reply = std::move(reply)]() -> std::function<void()> {
-    if (!reply) return {};
-    return [name, reply] { reply(RequestStatus::InternalError, SavedGame{name, "", 0.0, false}); };
+    return Answer(reply, RequestStatus::InternalError, SavedGame{name, "", 0.0, false});
   });
 }
 
 void LocalGameService::ReadSavedGame(const SavedGame&,
                                      std::function<void(RequestStatus, const std::vector<std::uint8_t>&)> reply) {
   _Queue([reply = std::move(reply)]() -> std::function<void()> {
-    if (!reply) return {};
-    return [reply] { reply(RequestStatus::InternalError, {}); };
+    return Answer(reply, RequestStatus::InternalError, std::vector<std::uint8_t>{});
   });
 }
 
 void LocalGameService::CommitSavedGame(const SavedGame& game, const SavedGameUpdate&, std::vector<std::uint8_t>,
                                        std::function<void(RequestStatus, const SavedGame&)> reply) {
   _Queue([game, reply = std::move(reply)]() -> std::function<void()> {
-    if (!reply) return {};
-    return [game, reply] { reply(RequestStatus::InternalError, game); };
+    return Answer(reply, RequestStatus::InternalError, game);
   });
 }
 
@@ -102,8 +105,7 @@ void LocalGameService::ReportProgress(const std::string& achievement_id, double 
       }
       if (a->steps >= a->total_steps) _Unlock(*a);
     }
-    if (!reply) return {};
-    return [reply, taken] { reply(taken); };
+    return Answer(reply, taken);
   });
 }
 
@@ -118,8 +120,7 @@ void LocalGameService::IncrementAchievement(const std::string& achievement_id, i
       changed_ = true;
       if (a->steps >= a->total_steps) _Unlock(*a);
     }
-    if (!reply) return {};
-    return [reply, taken] { reply(taken); };
+    return Answer(reply, taken);
   });
 }
 
@@ -132,9 +133,7 @@ void LocalGameService::ReportScore(const std::string& leaderboard_id, std::int64
       board->best = score;
       changed_ = true;
     }
-    if (!reply) return {};
-    const bool taken = board != nullptr;
-    return [reply, taken] { reply(taken); };
+    return Answer(reply, board != nullptr);
   });
 }
 
