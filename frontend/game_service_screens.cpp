@@ -9,13 +9,12 @@
 #include "engine/ui/visibility.h"
 #include "services/services.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 namespace {
 
-void SetLabel(engine::Text* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
-}
+using widgets::SetLabel;
 
 void ShowParts(const std::vector<engine::GameObject*>& parts, bool shown) {
   for (engine::GameObject* part : parts) engine::SetShown(part, shown);
