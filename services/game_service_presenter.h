@@ -16,6 +16,7 @@ struct AchievementStanding {
 
   bool incremental() const { return total_steps > 1; }
   bool listed() const { return !hidden || unlocked; }
+  friend bool operator==(const AchievementStanding&, const AchievementStanding&) = default;
 };
 
 // The player's best score on one leaderboard of the account.
@@ -23,6 +24,7 @@ struct LeaderboardStanding {
   std::string id;
   bool has_score = false;
   std::int64_t best = 0;
+  friend bool operator==(const LeaderboardStanding&, const LeaderboardStanding&) = default;
 };
 
 // What draws a game service's own screens. A service without screens of its own (the local

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/file_util.h"
 #include "engine/core/log.h"
@@ -62,9 +62,7 @@ void LocalGameService::Activate() {}
 
 void LocalGameService::Authenticate(bool, std::function<void(SignInStatus)> reply) {
   // The local profile needs no account and no screen: the player is always signed in.
-  _Queue([reply = std::move(reply)]() -> std::function<void()> {
-    return Answer(reply, SignInStatus::Success);
-  });
+  _Queue([reply = std::move(reply)]() -> std::function<void()> { return Answer(reply, SignInStatus::Success); });
 }
 
 // The game keeps its save on this machine only; the manager does not ask for these (see
@@ -230,7 +228,8 @@ bool LocalGameService::_ReadRecords(const std::string& text) {
       const auto entry = it->find(a.id);
       if (entry == it->end() || !entry->is_object()) continue;
       if (const auto steps = entry->find("steps"); steps != entry->end()) {
-        if (const auto n = WholeNumber(*steps)) a.steps = static_cast<int>(std::clamp<std::int64_t>(*n, 0, a.total_steps));
+        if (const auto n = WholeNumber(*steps))
+          a.steps = static_cast<int>(std::clamp<std::int64_t>(*n, 0, a.total_steps));
       }
       if (const auto unlocked = entry->find("unlocked"); unlocked != entry->end() && unlocked->is_boolean())
         a.unlocked = unlocked->get<bool>();
@@ -256,7 +255,8 @@ void LocalGameService::_SetAside(const std::string& path, const std::string& rea
   std::string error;
   const auto aside = engine::SetFileAside(path, &error);
   if (!aside) {
-    engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason + "), и его не удалось отложить: " + error);
+    engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason +
+                       "), и его не удалось отложить: " + error);
     return;
   }
   engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + *aside + "\".");

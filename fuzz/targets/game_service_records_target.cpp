@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "business/game_service_account.h"
+#include "engine/core/file_util.h"
 #include "fuzz/targets/fuzz_targets.h"
 #include "services/local_game_service.h"
 
@@ -23,24 +23,6 @@ namespace fs = std::filesystem;
 const fs::path& Folder() {
   static const fs::path folder = fs::temp_directory_path() / ("gigsmith-fuzz-records-" + std::to_string(::getpid()));
   return folder;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-bool SameStanding(LocalGameService& a, LocalGameService& b) {
-  const auto xa = a.Achievements(), xb = b.Achievements();
-  const auto la = a.Leaderboards(), lb = b.Leaderboards();
-  if (xa.size() != xb.size() || la.size() != lb.size()) return false;
-  for (std::size_t i = 0; i < xa.size(); ++i)
-    if (xa[i].id != xb[i].id || xa[i].steps != xb[i].steps || xa[i].unlocked != xb[i].unlocked) return false;
-  for (std::size_t i = 0; i < la.size(); ++i)
-    if (la[i].id != lb[i].id || la[i].has_score != lb[i].has_score || la[i].best != lb[i].best) return false;
-  return true;
 }
 
 }  // namespace
@@ -59,12 +41,14 @@ int FuzzGameServiceRecords(const std::uint8_t* data, std::size_t size) {
   Require(!achievements.empty(), "the account's achievements are missing");
   for (const AchievementStanding& a : achievements) {
     Require(a.steps >= 0 && a.steps <= a.total_steps, "an achievement's steps lie outside 0 to its size");
-    Require(a.unlocked == (a.steps == a.total_steps), "an achievement is unlocked without all its steps, or not with them");
+    Require(a.unlocked == (a.steps == a.total_steps),
+            "an achievement is unlocked without all its steps, or not with them");
   }
 
   // The input is where it was (it read) or in a file set aside next to it: never lost.
   bool kept = false;
-  for (const auto& entry : fs::directory_iterator(folder)) kept = kept || Read(entry.path()) == input;
+  for (const auto& entry : fs::directory_iterator(folder))
+    kept = kept || engine::ReadWholeFile(entry.path().string()) == input;
   Require(kept, "the records file was neither read nor kept aside");
 
   // A change is written and read back as the service holds it.
@@ -72,12 +56,14 @@ int FuzzGameServiceRecords(const std::uint8_t* data, std::size_t size) {
   service.IncrementAchievement(first.id, 1, [](bool) {});
   const std::vector<LeaderboardStanding> boards = service.Leaderboards();
   if (!boards.empty()) {
-    const std::int64_t score = boards.front().has_score && boards.front().best < std::numeric_limits<std::int64_t>::max() ? boards.front().best + 1 : 1;
-    service.ReportScore(boards.front().id, score, [](bool) {});
+    const LeaderboardStanding& board = boards.front();
+    const bool beatable = board.has_score && board.best < std::numeric_limits<std::int64_t>::max();
+    service.ReportScore(board.id, beatable ? board.best + 1 : 1, [](bool) {});
   }
   service.DeliverReplies();
   LocalGameService again(GameServiceAccount(), records.string());
-  Require(SameStanding(service, again), "the records written do not read back as they were");
+  Require(service.Achievements() == again.Achievements() && service.Leaderboards() == again.Leaderboards(),
+          "the records written do not read back as they were");
   return 0;
 }
 
