@@ -130,8 +130,9 @@ void GameManager::ProcessContract() {
       for (const PerksNeeds& need : kind->Needs) {
         const auto& skills = game_database.PerksDB;
         // A skill missing from the catalogue reads as an unknown name does.
-        const std::string code =
-            need.perkID >= 0 && static_cast<std::size_t>(need.perkID) < skills.size() ? skills[static_cast<std::size_t>(need.perkID)].Code : "";
+        const std::string code = need.perkID >= 0 && static_cast<std::size_t>(need.perkID) < skills.size()
+                                     ? skills[static_cast<std::size_t>(need.perkID)].Code
+                                     : "";
         const int skill = GetPlayerPerk(code);
         if (state == 2) {
           add(skill + 1);

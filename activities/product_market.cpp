@@ -24,9 +24,8 @@ struct Campaign {
   int gain_min, gain_max;  // the upper bound excluded
 };
 
-constexpr Campaign kProductCampaigns[] = {{30'000.0, 5'000, 10'000},
-                                          {250'000.0, 50'000, 100'000},
-                                          {4'200'000.0, 1'000'000, 5'000'000}};
+constexpr Campaign kProductCampaigns[] = {
+    {30'000.0, 5'000, 10'000}, {250'000.0, 50'000, 100'000}, {4'200'000.0, 1'000'000, 5'000'000}};
 constexpr Campaign kFanCampaigns[] = {{10'000.0, 500, 1'000}, {90'000.0, 5'000, 10'000}, {750'000.0, 50'000, 100'000}};
 // What an unknown campaign number buys: nothing, for nothing.
 constexpr Campaign kNoCampaign = {0.0, 0, 0};

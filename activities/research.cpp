@@ -21,10 +21,14 @@ std::string ResearchId(int category, int item) {
 
 const std::vector<ResearchDetail>& ResearchItems(const GameDatas& datas, int category) {
   switch (category) {
-    case 0: return datas.Platforms;
-    case 1: return datas.Genres;
-    case 2: return datas.Techologies;
-    default: return datas.Other;
+    case 0:
+      return datas.Platforms;
+    case 1:
+      return datas.Genres;
+    case 2:
+      return datas.Techologies;
+    default:
+      return datas.Other;
   }
 }
 

@@ -10,9 +10,8 @@ int HiredEmployees(const TeamInfo& team) {
 }
 
 int EmployeesAtWork(const TeamInfo& team) {
-  return static_cast<int>(std::count_if(team.members.begin(), team.members.end(), [](const TeamMemeber& seat) {
-    return seat.has_employer && !seat.in_otpusk;
-  }));
+  return static_cast<int>(std::count_if(team.members.begin(), team.members.end(),
+                                        [](const TeamMemeber& seat) { return seat.has_employer && !seat.in_otpusk; }));
 }
 
 void SitDownToWork(BasePlayer& player, const RoomObjectsStates& room) {

@@ -53,12 +53,14 @@ Application::Application(const Options& options, std::unique_ptr<Backend> backen
   engine::RegisterEngineTypes(engine_.types());
   RegisterGameTypes(engine_.types());
   RegisterUiTypes(engine_.types());
-  engine_.scenes().SetSceneFactory(engine::MakeAssetSceneFactory(
-      engine_.types(), engine_.scenes(), [](std::string_view kind, const std::string& path) {
-        // Generated and icon assets are checked by their loaders; plain files must exist.
-        if (kind != "sprite" || path.rfind("art/", 0) != 0) return true;
-        return !engine::Platform::FindAsset(path).empty();
-      }));
+  engine_.scenes().SetSceneFactory(engine::MakeAssetSceneFactory(engine_.types(), engine_.scenes(),
+                                                                 [](std::string_view kind, const std::string& path) {
+                                                                   // Generated and icon assets are checked by their
+                                                                   // loaders; plain files must exist.
+                                                                   if (kind != "sprite" || path.rfind("art/", 0) != 0)
+                                                                     return true;
+                                                                   return !engine::Platform::FindAsset(path).empty();
+                                                                 }));
   InstallGameService();
 }
 

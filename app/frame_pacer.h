@@ -24,8 +24,10 @@ class FramePacer {
   // Seconds a frame may take at most, waiting included.
   double FrameBudget(bool minimised) const {
     int rate = frame_cap_;
-    if (minimised) rate = kMinimisedFramesPerSecond;
-    else if (idle() && kIdleFramesPerSecond < rate) rate = kIdleFramesPerSecond;
+    if (minimised)
+      rate = kMinimisedFramesPerSecond;
+    else if (idle() && kIdleFramesPerSecond < rate)
+      rate = kIdleFramesPerSecond;
     return 1.0 / rate;
   }
 

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   gigsmith::ConfigurePlatform(*options, argv[0]);
-  if (!options->script.empty() || options->monkey_seconds > 0) engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
+  if (!options->script.empty() || options->monkey_seconds > 0)
+    engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::WarningsAndErrors);
 
   std::unique_ptr<gigsmith::Backend> backend;
   if (options->headless) {
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   }
   gigsmith::Application app(*options, std::move(backend));
   if (!app.Start()) return 1;
-  if (options->monkey_seconds > 0) return gigsmith::MonkeyPlayer(app, options->seed, std::cout).Play(options->monkey_seconds);
+  if (options->monkey_seconds > 0)
+    return gigsmith::MonkeyPlayer(app, options->seed, std::cout).Play(options->monkey_seconds);
   if (options->script.empty()) return app.Run();
 
   gigsmith::ScenarioRunner runner(app, std::cout);

@@ -18,7 +18,8 @@ constexpr std::size_t kRecentActions = 40;
 constexpr double kDaySeconds = 240.0;
 
 // Texts a player might type: plain, Cyrillic, emoji, quotes and the empty text.
-constexpr std::array<const char*, 7> kTexts = {"Ada", "Лавлейс", "🚀🚀", "a \"quoted\" name", "", "x", "Name1234567890123456789"};
+constexpr std::array<const char*, 7> kTexts = {
+    "Ada", "Лавлейс", "🚀🚀", "a \"quoted\" name", "", "x", "Name1234567890123456789"};
 
 template <class Visit>
 void ForEachLiveObject(engine::SceneManager& scenes, Visit visit) {
@@ -99,7 +100,8 @@ bool MonkeyPlayer::ClickSomething() {
     }
   });
   if (buttons.empty()) return false;
-  const auto& [object, clickable] = buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+  const auto& [object, clickable] =
+      buttons[static_cast<std::size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
   const std::string path = object->Path();
   Remember("click " + path);
   pressed_.insert(path);
@@ -191,29 +193,32 @@ void MonkeyPlayer::Report(const std::string& fault) const {
 
 int MonkeyPlayer::Play(double game_seconds) {
   std::string logged_error;
-  engine::LogSubscription errors = engine::Log::Subscribe(
-      [&logged_error](const std::string& message, const std::string&, engine::LogType type) {
-        if (logged_error.empty() && (type == engine::LogType::Error || type == engine::LogType::Assert ||
-                                     type == engine::LogType::Exception))
+  engine::LogSubscription errors =
+      engine::Log::Subscribe([&logged_error](const std::string& message, const std::string&, engine::LogType type) {
+        if (logged_error.empty() &&
+            (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception))
           logged_error = std::string(engine::LogTypeName(type)) + " in the log: " + message;
       });
   while (played_ < game_seconds) {
     Act();
     std::string fault;
-    if (!logged_error.empty()) fault = logged_error;
-    else if (!Check(fault)) fault = "invariant broken: " + fault;
+    if (!logged_error.empty())
+      fault = logged_error;
+    else if (!Check(fault))
+      fault = "invariant broken: " + fault;
     if (!fault.empty()) {
       Report(fault);
       return 1;
     }
   }
   std::string days = "?";
-  if (const GameManager* manager = GameManager::Instance()) days = std::to_string(manager->game_data.player_info.day_number);
+  if (const GameManager* manager = GameManager::Instance())
+    days = std::to_string(manager->game_data.player_info.day_number);
   out_ << "monkey: " << std::fixed << std::setprecision(0) << played_ << " s of game time (" << played_ / kDaySeconds
-       << " game days; the model's day " << days << ") in " << counts_.frames << " frames, seed " << seed_ << ": " << counts_.clicks << " clicks, "
-       << counts_.taps << " taps, " << counts_.drags << " drags, " << counts_.wheels << " wheels, " << counts_.texts
-       << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n  " << pressed_.size()
-       << " different buttons pressed; frames by scene:";
+       << " game days; the model's day " << days << ") in " << counts_.frames << " frames, seed " << seed_ << ": "
+       << counts_.clicks << " clicks, " << counts_.taps << " taps, " << counts_.drags << " drags, " << counts_.wheels
+       << " wheels, " << counts_.texts << " texts, " << counts_.clock_jumps << " clock jumps; no fault\n  "
+       << pressed_.size() << " different buttons pressed; frames by scene:";
   for (const auto& [scene, frames] : scene_frames_) out_ << ' ' << scene << ' ' << frames;
   out_ << '\n';
   return 0;

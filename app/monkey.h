@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +53,7 @@ class MonkeyPlayer {
   double played_ = 0.0;
   bool release_pending_ = false;
   engine::Vec2 release_at_{};
-  std::deque<std::string> recent_;  // the last actions, for the report
+  std::deque<std::string> recent_;            // the last actions, for the report
   std::map<std::string, long> scene_frames_;  // frames played in each scene
   std::set<std::string> pressed_;             // every button pressed at least once
 };

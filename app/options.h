@@ -11,17 +11,17 @@ inline constexpr const char* kLoaderScene = "Loader";
 
 struct Options {
   bool headless = false;
-  std::string script;            // scenario file to run
-  bool windowed = false;         // play the script in a window (on the fixed time step)
-  std::string data_dir;          // overrides the per-user data folder
-  std::uint64_t seed = 0x5eed;   // the random generator's seed
+  std::string script;           // scenario file to run
+  bool windowed = false;        // play the script in a window (on the fixed time step)
+  std::string data_dir;         // overrides the per-user data folder
+  std::uint64_t seed = 0x5eed;  // the random generator's seed
   bool seed_given = false;
-  float dt = 1.0f / 60.0f;       // fixed time step of headless runs
-  double monkey_seconds = 0.0;   // > 0: play at random for that much game time (app/monkey.h)
-  int lang = -1;                 // -1: the system's; 0 English, 1 Russian
-  int width = 0, height = 0;     // headless screen size; 0: the default 1280 x 720
+  float dt = 1.0f / 60.0f;      // fixed time step of headless runs
+  double monkey_seconds = 0.0;  // > 0: play at random for that much game time (app/monkey.h)
+  int lang = -1;                // -1: the system's; 0 English, 1 Russian
+  int width = 0, height = 0;    // headless screen size; 0: the default 1280 x 720
   std::string first_scene = kLoaderScene;
-  double quit_after = 0.0;       // windowed runs: close after this many seconds (measurements)
+  double quit_after = 0.0;  // windowed runs: close after this many seconds (measurements)
   bool show_help = false;
   bool show_version = false;
 };

@@ -234,8 +234,8 @@ bool ScenarioRunner::WaitScene(const std::string& name, double timeout, std::str
   double waited = 0.0;
   while (app_.engine().scenes().activeSceneName() != name) {
     if (waited >= timeout) {
-      error = "scene " + name + " not reached within " + std::to_string(timeout) + " s (active: " +
-              app_.engine().scenes().activeSceneName() + ")";
+      error = "scene " + name + " not reached within " + std::to_string(timeout) +
+              " s (active: " + app_.engine().scenes().activeSceneName() + ")";
       return false;
     }
     StepFrame();
@@ -347,7 +347,8 @@ bool ScenarioRunner::ExpectObject(const std::string& path, const std::string& st
   for (const auto& c : object->components()) {
     if (auto* clickable = dynamic_cast<engine::Clickable*>(c.get())) {
       const bool interactable = active && c->enabled() && clickable->IsInteractable();
-      if (interactable != (state == "interactable")) error = path + " is " + (interactable ? "" : "not ") + "interactable";
+      if (interactable != (state == "interactable"))
+        error = path + " is " + (interactable ? "" : "not ") + "interactable";
       return error.empty();
     }
   }

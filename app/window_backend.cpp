@@ -1,12 +1,12 @@
 #include "app/window_backend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -82,7 +82,9 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool want_software = driver != nullptr && std::string(driver) == "software";
   if (want_software || !CreateRenderer(true)) {
-    if (!want_software) engine::Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); using the software renderer");
+    if (!want_software)
+      engine::Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                           "); using the software renderer");
     if (!CreateRenderer(false)) {
       error_ = std::string("no renderer: ") + SDL_GetError();
       return;
@@ -91,8 +93,9 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
   SDL_StopTextInput();  // only while an input field has the keyboard
   engine::sdl::InstallSdlURLOpener();
   SDL_ShowWindow(window_);
-  engine::Log::Message("Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
-                       (vsync_ ? " with vsync" : ", frames capped at " + std::to_string(options_.frame_cap) + " per second"));
+  engine::Log::Message(
+      "Window " + std::to_string(width) + "x" + std::to_string(height) + ", renderer " + renderer_name_ +
+      (vsync_ ? " with vsync" : ", frames capped at " + std::to_string(options_.frame_cap) + " per second"));
 }
 
 WindowBackend::~WindowBackend() {
@@ -248,8 +251,10 @@ void WindowBackend::UpdateTextInput() {
   }
   if (wanted != text_input_) {
     text_input_ = wanted;
-    if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (wanted)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
   }
 }
 
@@ -270,8 +275,8 @@ void WindowBackend::Present(engine::Engine&) {
       std::swap(last_, current_);
       redraw_ = frame_->incomplete();
       if (shown && presented_++ == 0) {
-        engine::Log::Message("First frame presented " + std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) +
-                             " ms after the start");
+        engine::Log::Message("First frame presented " +
+                             std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) + " ms after the start");
         OpenSound();
       }
     }
@@ -302,8 +307,10 @@ void WindowBackend::PaceFrame() {
     if (ms == 0) return;
     // A still picture waits for input rather than the clock: the event stays queued for the
     // next frame, which then starts at once.
-    if (pacer_.idle() && !minimised_) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
-    else SDL_Delay(ms);
+    if (pacer_.idle() && !minimised_)
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    else
+      SDL_Delay(ms);
   }
 }
 

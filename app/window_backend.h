@@ -21,9 +21,9 @@ class SdlMixerDevice;
 namespace gigsmith {
 
 struct WindowOptions {
-  int frame_cap = 60;        // frames per second when vsync does not pace the frames
+  int frame_cap = 60;  // frames per second when vsync does not pace the frames
   bool vsync = true;
-  double quit_after = 0.0;   // above 0: close after this many seconds
+  double quit_after = 0.0;  // above 0: close after this many seconds
   // Above 0: every frame moves the game on by this many seconds, and frames follow each other
   // as fast as they are drawn (a script in a window: the same game time as headless).
   float fixed_step = 0.0f;
@@ -85,7 +85,7 @@ class WindowBackend : public Backend {
   double size_changed_at_ = 0.0;
   engine::DrawList last_;
   engine::DrawList current_;
-  unsigned long long frame_start_ = 0;   // performance counter at the start of this frame
+  unsigned long long frame_start_ = 0;  // performance counter at the start of this frame
   unsigned long long started_ = 0;
   long presented_ = 0;
 };

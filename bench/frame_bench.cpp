@@ -4,7 +4,6 @@
 // (updates, routines, layout, no drawing). Run on one core for steady figures:
 //   taskset -c 0 build-perf/bench/bench_frame_bench
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,7 +35,8 @@ class Game {
     app_ = std::make_unique<gigsmith::Application>(options_, std::make_unique<gigsmith::HeadlessBackend>(options_.dt));
     if (!app_->Start()) return;
     for (int i = 0; i < 600 && app_->engine().scenes().activeSceneName() != "Menu"; ++i) app_->Step();
-    ok_ = app_->engine().scenes().activeSceneName() == "Menu" && (scene == "Menu" || app_->engine().scenes().LoadSceneNow(scene));
+    ok_ = app_->engine().scenes().activeSceneName() == "Menu" &&
+          (scene == "Menu" || app_->engine().scenes().LoadSceneNow(scene));
     for (int i = 0; i < 120; ++i) app_->Step();
   }
   ~Game() {

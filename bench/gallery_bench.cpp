@@ -4,9 +4,8 @@
 // still scene takes at the frame cap over 10 s. Run on one core:
 //   taskset -c 0 build-release/bench/bench_gallery_bench
 // The window benchmarks need a display (xvfb-run -s "-screen 0 1280x720x24" works).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -86,7 +85,8 @@ void BM_GalleryFrameOffscreen(benchmark::State& state) {
   }
   state.counters["rasterised_while_timed"] = static_cast<double>(offscreen.frame().sprites().rasterised() - warm);
   state.counters["textures"] = static_cast<double>(offscreen.frame().sprites().count());
-  state.counters["whole_frames"] = static_cast<double>(offscreen.frame().stats().full_redraws) / offscreen.frame().stats().frames;
+  state.counters["whole_frames"] =
+      static_cast<double>(offscreen.frame().stats().full_redraws) / offscreen.frame().stats().frames;
   state.counters["last_redrawn"] = offscreen.frame().stats().last_redrawn_share;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

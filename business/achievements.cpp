@@ -18,10 +18,9 @@ bool IsCompleted(const char* achievement) { return engine::Prefs::GetInt(Complet
 }  // namespace
 
 void GameManager::UnlockFirstRunAchievement() {
-  game_service_->ReportProgress(GameServiceIds::achievement_first_steps, 100.0,
-                                _WhileAlive([](GameManager& self, bool) {
-                                  self.LogUnlockAchievementEvent("First run achievement");
-                                }));
+  game_service_->ReportProgress(
+      GameServiceIds::achievement_first_steps, 100.0,
+      _WhileAlive([](GameManager& self, bool) { self.LogUnlockAchievementEvent("First run achievement"); }));
 }
 
 void GameManager::UnlockBusinessmanAchievement() {

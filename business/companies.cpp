@@ -67,8 +67,8 @@ void GameManager::BuyCompany(int company, int value) {
 int GameManager::GetOwnedCompaniesNumber(bool full_owned) {
   const auto& list = game_data.companies.list;
   if (full_owned) return static_cast<int>(std::count_if(list.begin(), list.end(), OwnedOutright));
-  return static_cast<int>(
-      std::count_if(list.begin(), list.end(), [](const CompanyInfo& c) { return c.my_percentage > 0.0f || c.my_company; }));
+  return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                        [](const CompanyInfo& c) { return c.my_percentage > 0.0f || c.my_company; }));
 }
 
 }  // namespace gigsmith

@@ -34,11 +34,13 @@ struct GameServiceIds {
 
   // Every achievement and every leaderboard of the account, in the order above.
   static constexpr std::array kAchievements{
-      achievement_growth,      achievement_gigsmith,   achievement_energizer,  achievement_first_steps,
-      achievement_marketolog,  achievement_spambusinessman, achievement_events, achievement_bonus_time,
-      achievement_quest_maker, achievement_not_a_baby, achievement_big_boss,   achievement_great_team,
-      achievement_researcher,  achievement_idea,       achievement_a_long_life, achievement_money_time,
-      achievement_tune_your_pc, achievement_big_eater, achievement_trader};
+      achievement_growth,      achievement_gigsmith,     achievement_energizer,
+      achievement_first_steps, achievement_marketolog,   achievement_spambusinessman,
+      achievement_events,      achievement_bonus_time,   achievement_quest_maker,
+      achievement_not_a_baby,  achievement_big_boss,     achievement_great_team,
+      achievement_researcher,  achievement_idea,         achievement_a_long_life,
+      achievement_money_time,  achievement_tune_your_pc, achievement_big_eater,
+      achievement_trader};
   static constexpr std::array kLeaderboards{leaderboard_productivity, leaderboard_days, leaderboard_smartest,
                                             leaderboard_rich};
 };

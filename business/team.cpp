@@ -112,8 +112,8 @@ void GameManager::UpdateTeamMood() {
 void GameManager::TakeTeam(int current_team_id) {
   TeamInfo& team = game_data.team;
   if (current_team_id < 0 || static_cast<std::size_t>(current_team_id) >= team.available_team.size()) return;
-  const auto seat = std::find_if(team.members.begin(), team.members.end(),
-                                 [](const TeamMemeber& m) { return !m.has_employer; });
+  const auto seat =
+      std::find_if(team.members.begin(), team.members.end(), [](const TeamMemeber& m) { return !m.has_employer; });
   // The hire panel offers a hire only while a seat is free; without one nothing is charged.
   if (seat == team.members.end()) return;
 

@@ -23,9 +23,12 @@ struct PCDetail {
   int need_level = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("DetailSprite", &PCDetail::DetailSprite), Field("NameSTR", &PCDetail::NameSTR),
-                      Field("power", &PCDetail::power),               Field("graphics", &PCDetail::graphics),
-                      Field("price", &PCDetail::price),               Field("need_level", &PCDetail::need_level)};
+    return std::tuple{Field("DetailSprite", &PCDetail::DetailSprite),
+                      Field("NameSTR", &PCDetail::NameSTR),
+                      Field("power", &PCDetail::power),
+                      Field("graphics", &PCDetail::graphics),
+                      Field("price", &PCDetail::price),
+                      Field("need_level", &PCDetail::need_level)};
   }
   friend bool operator==(const PCDetail&, const PCDetail&) = default;
 };
@@ -78,9 +81,12 @@ struct ResearchDetail {
   bool for_apps = false;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("Name", &ResearchDetail::Name),           Field("NameFromLocale", &ResearchDetail::NameFromLocale),
-                      Field("Icon", &ResearchDetail::Icon),           Field("MoneyNeed", &ResearchDetail::MoneyNeed),
-                      Field("PointsNeed", &ResearchDetail::PointsNeed), Field("for_games", &ResearchDetail::for_games),
+    return std::tuple{Field("Name", &ResearchDetail::Name),
+                      Field("NameFromLocale", &ResearchDetail::NameFromLocale),
+                      Field("Icon", &ResearchDetail::Icon),
+                      Field("MoneyNeed", &ResearchDetail::MoneyNeed),
+                      Field("PointsNeed", &ResearchDetail::PointsNeed),
+                      Field("for_games", &ResearchDetail::for_games),
                       Field("for_apps", &ResearchDetail::for_apps)};
   }
   friend bool operator==(const ResearchDetail&, const ResearchDetail&) = default;
@@ -96,9 +102,10 @@ struct ThemeDetail {
   int best_tech = 0;
 
   static constexpr auto Fields() {
-    return std::tuple{Field("for_games", &ThemeDetail::for_games),   Field("for_apps", &ThemeDetail::for_apps),
-                      Field("best_platform", &ThemeDetail::best_platform), Field("best_genre", &ThemeDetail::best_genre),
-                      Field("best_addon", &ThemeDetail::best_addon), Field("best_tech", &ThemeDetail::best_tech)};
+    return std::tuple{
+        Field("for_games", &ThemeDetail::for_games),         Field("for_apps", &ThemeDetail::for_apps),
+        Field("best_platform", &ThemeDetail::best_platform), Field("best_genre", &ThemeDetail::best_genre),
+        Field("best_addon", &ThemeDetail::best_addon),       Field("best_tech", &ThemeDetail::best_tech)};
   }
   friend bool operator==(const ThemeDetail&, const ThemeDetail&) = default;
 };

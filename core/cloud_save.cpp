@@ -54,16 +54,15 @@ void GameManager::SavedGameOpened(RequestStatus status, const SavedGame& game) {
   }
   // The request kind is read now: a save asked for while a load was opening turns it into a write.
   if (is_saving) {
-    game_service_->CommitSavedGame(game, SavedGameUpdate{}, ToBytes(),
-                                   _WhileAlive([](GameManager& self, RequestStatus s, const SavedGame& g) {
-                                     self.SavedGameWritten(s, g);
-                                   }));
+    game_service_->CommitSavedGame(
+        game, SavedGameUpdate{}, ToBytes(),
+        _WhileAlive([](GameManager& self, RequestStatus s, const SavedGame& g) { self.SavedGameWritten(s, g); }));
     return;
   }
-  game_service_->ReadSavedGame(game, _WhileAlive([](GameManager& self, RequestStatus s,
-                                                    const std::vector<std::uint8_t>& data) {
-                                 self.SavedGameLoaded(s, data);
-                               }));
+  game_service_->ReadSavedGame(
+      game, _WhileAlive([](GameManager& self, RequestStatus s, const std::vector<std::uint8_t>& data) {
+        self.SavedGameLoaded(s, data);
+      }));
 }
 
 void GameManager::SavedGameLoaded(RequestStatus status, const std::vector<std::uint8_t>& data) {

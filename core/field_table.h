@@ -29,7 +29,9 @@ constexpr FieldRef<R, M> Field(std::string_view name, M R::*member) {
 //
 // That one table drives the JSON writer, the lenient reader and the scripts' path access.
 template <class T>
-concept FieldRecord = requires { T::Fields(); };
+concept FieldRecord = requires {
+  T::Fields();
+};
 
 template <FieldRecord R>
 inline constexpr auto kFieldsOf = R::Fields();

@@ -9,11 +9,16 @@ namespace gigsmith {
 
 const std::vector<ResearchDetail>* GameDatas::ResearchCategory(int category) const {
   switch (category) {
-    case 0: return &Platforms;
-    case 1: return &Genres;
-    case 2: return &Techologies;
-    case 3: return &Other;
-    default: return nullptr;
+    case 0:
+      return &Platforms;
+    case 1:
+      return &Genres;
+    case 2:
+      return &Techologies;
+    case 3:
+      return &Other;
+    default:
+      return nullptr;
   }
 }
 
@@ -63,8 +68,8 @@ std::vector<std::string> CheckGameDatas(const GameDatas& d) {
     for (std::size_t i = 1; i < parts.size(); ++i) {
       // Upgrades go along the list: each part at least as strong as the one before it.
       if (parts[i].power < parts[i - 1].power || parts[i].graphics < parts[i - 1].graphics)
-        problem(std::string(list) + "[" + std::to_string(i) + "] \"" + parts[i].NameSTR + "\" слабее предыдущего: " +
-                "последний в списке должен быть лучшим.");
+        problem(std::string(list) + "[" + std::to_string(i) + "] \"" + parts[i].NameSTR +
+                "\" слабее предыдущего: " + "последний в списке должен быть лучшим.");
     }
   };
   check_parts(d.PC_Monitors, "PC_Monitors");

@@ -34,13 +34,20 @@ struct GameDatas {
 
   static constexpr auto Fields() {
     using R = GameDatas;
-    return std::tuple{Field("PlayerAvatars", &R::PlayerAvatars), Field("PC_Monitors", &R::PC_Monitors),
-                      Field("PC_Blocks", &R::PC_Blocks),         Field("PerksDB", &R::PerksDB),
-                      Field("Components", &R::Components),       Field("Platforms", &R::Platforms),
-                      Field("Genres", &R::Genres),               Field("Techologies", &R::Techologies),
-                      Field("Themes", &R::Themes),               Field("Other", &R::Other),
-                      Field("QuestsDB", &R::QuestsDB),           Field("CompanyNames", &R::CompanyNames),
-                      Field("CompanyHeads", &R::CompanyHeads),   Field("LogoCount", &R::LogoCount)};
+    return std::tuple{Field("PlayerAvatars", &R::PlayerAvatars),
+                      Field("PC_Monitors", &R::PC_Monitors),
+                      Field("PC_Blocks", &R::PC_Blocks),
+                      Field("PerksDB", &R::PerksDB),
+                      Field("Components", &R::Components),
+                      Field("Platforms", &R::Platforms),
+                      Field("Genres", &R::Genres),
+                      Field("Techologies", &R::Techologies),
+                      Field("Themes", &R::Themes),
+                      Field("Other", &R::Other),
+                      Field("QuestsDB", &R::QuestsDB),
+                      Field("CompanyNames", &R::CompanyNames),
+                      Field("CompanyHeads", &R::CompanyHeads),
+                      Field("LogoCount", &R::LogoCount)};
   }
 
   static constexpr int kResearchCategories = 4;

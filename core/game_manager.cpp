@@ -155,10 +155,8 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
   // Only the manager that stays writes the error log.
   if (instance != this) return;
-  log_subscription_ = engine::Log::Subscribe(
-      [this](const std::string& message, const std::string& trace, engine::LogType type) {
-        HandleLog(message, trace, type);
-      });
+  log_subscription_ = engine::Log::Subscribe([this](const std::string& message, const std::string& trace,
+                                                    engine::LogType type) { HandleLog(message, trace, type); });
 }
 
 void GameManager::OnDisable() { log_subscription_.Reset(); }
@@ -209,10 +207,17 @@ void GameManager::_InitializeLocalization() {
 void GameManager::_InitializeQuality() {
   switch (game_settings.quality_mode) {
     case -1:
-    case 0: engine::Platform::SetQualityLevel(2); break;
-    case 1: engine::Platform::SetQualityLevel(1); break;
-    case 2: engine::Platform::SetQualityLevel(0); break;
-    default: break;  // an unknown mode leaves the level as it is
+    case 0:
+      engine::Platform::SetQualityLevel(2);
+      break;
+    case 1:
+      engine::Platform::SetQualityLevel(1);
+      break;
+    case 2:
+      engine::Platform::SetQualityLevel(0);
+      break;
+    default:
+      break;  // an unknown mode leaves the level as it is
   }
 }
 

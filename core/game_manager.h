@@ -400,8 +400,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void LogAchieveLevelEvent(int level);
   void LogCompleteRegistrationEvent(std::string registrationMethod);
   void LogCompleteTutorialEvent(std::string contentData, std::string contentId, bool success);
-  void LogSpendCreditsEvent(std::string contentData, std::string contentId, std::string contentType,
-                            double totalValue);
+  void LogSpendCreditsEvent(std::string contentData, std::string contentId, std::string contentType, double totalValue);
   void LogUnlockAchievementEvent(std::string description);
   void LogCharacterSelectedEvent(int character_skin);
   void LogProjectStarted(std::string project_name);

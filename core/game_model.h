@@ -160,7 +160,7 @@ struct WorkState {
   double latest_money = 0.0;
   double latest_exp = 0.0;
   int contract_deadline = 0;
-  ContractInfo currentContract;              // read only while a contract runs
+  ContractInfo currentContract;               // read only while a contract runs
   std::vector<PerksNeeds> generatedContract;  // the running contract's requirements, multiplied
   int current_points = 0;
   int max_points = 0;
@@ -207,10 +207,10 @@ struct RoomObjectsStates {
 
   static constexpr auto Fields() {
     using R = RoomObjectsStates;
-    return std::tuple{Field("boomBox", &R::boomBox),         Field("lavaLamp", &R::lavaLamp),
-                      Field("pc_box", &R::pc_box),           Field("pc_monitor", &R::pc_monitor),
-                      Field("pc_power", &R::pc_power),       Field("pc_graphics", &R::pc_graphics),
-                      Field("pc_tune", &R::pc_tune),         Field("is_damaged", &R::is_damaged)};
+    return std::tuple{Field("boomBox", &R::boomBox),   Field("lavaLamp", &R::lavaLamp),
+                      Field("pc_box", &R::pc_box),     Field("pc_monitor", &R::pc_monitor),
+                      Field("pc_power", &R::pc_power), Field("pc_graphics", &R::pc_graphics),
+                      Field("pc_tune", &R::pc_tune),   Field("is_damaged", &R::is_damaged)};
   }
   friend bool operator==(const RoomObjectsStates&, const RoomObjectsStates&) = default;
 };
@@ -344,11 +344,16 @@ struct TeamMemeber {
 
   static constexpr auto Fields() {
     using R = TeamMemeber;
-    return std::tuple{Field("has_employer", &R::has_employer), Field("name", &R::name),
-                      Field("skin", &R::skin),                 Field("level", &R::level),
-                      Field("update_price", &R::update_price), Field("salary", &R::salary),
-                      Field("power", &R::power),               Field("energy", &R::energy),
-                      Field("energy_max", &R::energy_max),     Field("in_otpusk", &R::in_otpusk)};
+    return std::tuple{Field("has_employer", &R::has_employer),
+                      Field("name", &R::name),
+                      Field("skin", &R::skin),
+                      Field("level", &R::level),
+                      Field("update_price", &R::update_price),
+                      Field("salary", &R::salary),
+                      Field("power", &R::power),
+                      Field("energy", &R::energy),
+                      Field("energy_max", &R::energy_max),
+                      Field("in_otpusk", &R::in_otpusk)};
   }
   friend bool operator==(const TeamMemeber&, const TeamMemeber&) = default;
 };
@@ -408,10 +413,14 @@ struct CompanyInfo {
 
   static constexpr auto Fields() {
     using R = CompanyInfo;
-    return std::tuple{Field("company_logo", &R::company_logo), Field("my_company", &R::my_company),
-                      Field("name", &R::name),                 Field("ceo_name", &R::ceo_name),
-                      Field("capital", &R::capital),           Field("profit", &R::profit),
-                      Field("clients", &R::clients),           Field("is_software", &R::is_software),
+    return std::tuple{Field("company_logo", &R::company_logo),
+                      Field("my_company", &R::my_company),
+                      Field("name", &R::name),
+                      Field("ceo_name", &R::ceo_name),
+                      Field("capital", &R::capital),
+                      Field("profit", &R::profit),
+                      Field("clients", &R::clients),
+                      Field("is_software", &R::is_software),
                       Field("my_percentage", &R::my_percentage)};
   }
   friend bool operator==(const CompanyInfo&, const CompanyInfo&) = default;
@@ -453,22 +462,14 @@ struct ProjectInfo {
 
   static constexpr auto Fields() {
     using R = ProjectInfo;
-    return std::tuple{Field("is_released", &R::is_released),
-                      Field("project_name", &R::project_name),
-                      Field("project_logo", &R::project_logo),
-                      Field("project_price", &R::project_price),
-                      Field("project_points", &R::project_points),
-                      Field("project_score", &R::project_score),
-                      Field("project_reviews", &R::project_reviews),
-                      Field("project_installs", &R::project_installs),
-                      Field("project_revenue", &R::project_revenue),
-                      Field("project_type", &R::project_type),
-                      Field("project_platform", &R::project_platform),
-                      Field("project_genre", &R::project_genre),
-                      Field("project_theme", &R::project_theme),
-                      Field("project_tech", &R::project_tech),
-                      Field("project_other", &R::project_other),
-                      Field("steps_to_review", &R::steps_to_review)};
+    return std::tuple{Field("is_released", &R::is_released),           Field("project_name", &R::project_name),
+                      Field("project_logo", &R::project_logo),         Field("project_price", &R::project_price),
+                      Field("project_points", &R::project_points),     Field("project_score", &R::project_score),
+                      Field("project_reviews", &R::project_reviews),   Field("project_installs", &R::project_installs),
+                      Field("project_revenue", &R::project_revenue),   Field("project_type", &R::project_type),
+                      Field("project_platform", &R::project_platform), Field("project_genre", &R::project_genre),
+                      Field("project_theme", &R::project_theme),       Field("project_tech", &R::project_tech),
+                      Field("project_other", &R::project_other),       Field("steps_to_review", &R::steps_to_review)};
   }
   friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
 };
@@ -491,13 +492,12 @@ struct GameModel {
 
   static constexpr auto Fields() {
     using R = GameModel;
-    return std::tuple{Field("is_paused", &R::is_paused),     Field("game_state", &R::game_state),
-                      Field("player_info", &R::player_info), Field("work_info", &R::work_info),
-                      Field("room_state", &R::room_state),   Field("quest_state", &R::quest_state),
-                      Field("business", &R::business),       Field("research", &R::research),
-                      Field("stats", &R::stats),             Field("team", &R::team),
-                      Field("trands", &R::trands),           Field("companies", &R::companies),
-                      Field("project", &R::project)};
+    return std::tuple{
+        Field("is_paused", &R::is_paused), Field("game_state", &R::game_state), Field("player_info", &R::player_info),
+        Field("work_info", &R::work_info), Field("room_state", &R::room_state), Field("quest_state", &R::quest_state),
+        Field("business", &R::business),   Field("research", &R::research),     Field("stats", &R::stats),
+        Field("team", &R::team),           Field("trands", &R::trands),         Field("companies", &R::companies),
+        Field("project", &R::project)};
   }
   friend bool operator==(const GameModel&, const GameModel&) = default;
 };

@@ -69,13 +69,20 @@ Reader::Kind Reader::PeekKind() {
   SkipBlanks();
   if (pos_ == end_) return Kind::End;
   switch (*pos_) {
-    case '{': return Kind::Object;
-    case '[': return Kind::Array;
-    case '"': return Kind::String;
-    case 't': return Kind::True;
-    case 'f': return Kind::False;
-    case 'n': return Kind::Null;
-    default: return (*pos_ == '-' || (*pos_ >= '0' && *pos_ <= '9')) ? Kind::Number : Kind::Invalid;
+    case '{':
+      return Kind::Object;
+    case '[':
+      return Kind::Array;
+    case '"':
+      return Kind::String;
+    case 't':
+      return Kind::True;
+    case 'f':
+      return Kind::False;
+    case 'n':
+      return Kind::Null;
+    default:
+      return (*pos_ == '-' || (*pos_ >= '0' && *pos_ <= '9')) ? Kind::Number : Kind::Invalid;
   }
 }
 
@@ -152,14 +159,30 @@ bool Reader::ReadStringInto(std::string& out) {
     if (pos_ == end_) return Fail(), false;
     const char e = *pos_++;
     switch (e) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         auto read4 = [this](std::uint32_t& code) {
           if (end_ - pos_ < 4) return false;
@@ -191,7 +214,8 @@ bool Reader::ReadStringInto(std::string& out) {
         AppendUtf8(out, code);
         break;
       }
-      default: return Fail(), false;
+      default:
+        return Fail(), false;
     }
   }
 }
@@ -211,8 +235,7 @@ bool Reader::ReadNumber(std::string_view& out) {
 }
 
 bool Reader::ReadLiteral(std::string_view literal) {
-  if (static_cast<std::size_t>(end_ - pos_) < literal.size() ||
-      std::string_view(pos_, literal.size()) != literal)
+  if (static_cast<std::size_t>(end_ - pos_) < literal.size() || std::string_view(pos_, literal.size()) != literal)
     return Fail(), false;
   pos_ += literal.size();
   return true;
@@ -253,11 +276,19 @@ void Reader::SkipValue() {
       ReadNumber(number);
       return;
     }
-    case Kind::True: ReadLiteral("true"); return;
-    case Kind::False: ReadLiteral("false"); return;
-    case Kind::Null: ReadLiteral("null"); return;
+    case Kind::True:
+      ReadLiteral("true");
+      return;
+    case Kind::False:
+      ReadLiteral("false");
+      return;
+    case Kind::Null:
+      ReadLiteral("null");
+      return;
     case Kind::End:
-    case Kind::Invalid: Fail(); return;
+    case Kind::Invalid:
+      Fail();
+      return;
   }
 }
 

@@ -1,10 +1,9 @@
 #include "core/localization_manager.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/file_util.h"

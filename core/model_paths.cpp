@@ -76,9 +76,9 @@ std::string ScalarText(const T& value) {
 }
 
 template <class T>
-constexpr bool kIsScalar = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                           std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                           std::is_same_v<T, engine::SpriteRef>;
+constexpr bool kIsScalar =
+    std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, engine::SpriteRef>;
 
 template <class T>
 bool ParseInto(T& out, std::string_view text, std::string& error) {

@@ -35,7 +35,8 @@ void RepairContractKind(ContractInfo& contract, const GameDatas& d) {
   if (kind.DetailSprite.empty())
     for (const auto& entry : d.Components)
       if (entry && entry->index == kind.index) kind.DetailSprite = entry->DetailSprite;
-  if (!(kind == *contract.contractType)) contract.contractType = std::make_shared<const ProductionDetail>(std::move(kind));
+  if (!(kind == *contract.contractType))
+    contract.contractType = std::make_shared<const ProductionDetail>(std::move(kind));
 }
 
 }  // namespace

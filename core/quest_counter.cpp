@@ -16,8 +16,8 @@ void GameManager::UpdateQuestCounter(std::string quest_type, std::int32_t add_co
     if (quest_type == item.type) {
       const std::int64_t amount = max ? item.counter_max : add_counter;
       // Added in 64 bits: a large gain on top of the count cannot overflow.
-      quest.cuest_counter =
-          static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{quest.cuest_counter} + amount, item.counter_max));
+      quest.cuest_counter = static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{quest.cuest_counter} + amount, item.counter_max));
     }
   }
   // A requested save happens on every path, also when nothing counted.

@@ -56,9 +56,9 @@ std::string FormatSaveDate(std::chrono::system_clock::time_point moment) {
 
 std::optional<std::chrono::system_clock::time_point> ParseSaveDate(std::string_view text) {
   if (auto moment = TryParse(text, "%x %X", UserLocale())) return moment;
-  static const char* const kForms[] = {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%d.%m.%Y %H:%M:%S",
-                                       "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %I:%M:%S %p", "%d.%m.%y %H:%M:%S",
-                                       "%m/%d/%y %H:%M:%S", "%x %X"};
+  static const char* const kForms[] = {
+      "%Y-%m-%dT%H:%M:%S",    "%Y-%m-%d %H:%M:%S", "%d.%m.%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S",
+      "%m/%d/%Y %I:%M:%S %p", "%d.%m.%y %H:%M:%S", "%m/%d/%y %H:%M:%S", "%x %X"};
   for (const char* form : kForms)
     if (auto moment = TryParse(text, form, std::locale::classic())) return moment;
   return std::nullopt;

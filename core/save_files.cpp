@@ -17,10 +17,14 @@ namespace fs = std::filesystem;
 
 std::string_view ErrorKindName(engine::LogType type) {
   switch (type) {
-    case engine::LogType::Error: return "Script Error";
-    case engine::LogType::Assert: return "Script Assert";
-    case engine::LogType::Exception: return "Script Exception";
-    default: return "Unknown Error Type";
+    case engine::LogType::Error:
+      return "Script Error";
+    case engine::LogType::Assert:
+      return "Script Assert";
+    case engine::LogType::Exception:
+      return "Script Exception";
+    default:
+      return "Unknown Error Type";
   }
 }
 

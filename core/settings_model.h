@@ -16,8 +16,7 @@ struct SettingsModel {
   static constexpr auto Fields() {
     using R = SettingsModel;
     return std::tuple{Field("sounds", &R::sounds), Field("music", &R::music),
-                      Field("current_language_id", &R::current_language_id),
-                      Field("quality_mode", &R::quality_mode)};
+                      Field("current_language_id", &R::current_language_id), Field("quality_mode", &R::quality_mode)};
   }
   friend bool operator==(const SettingsModel&, const SettingsModel&) = default;
 };

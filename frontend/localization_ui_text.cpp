@@ -7,7 +7,8 @@ namespace gigsmith {
 
 void LocalizationUIText::Reflect(engine::TypeBuilder<LocalizationUIText>& type) {
   type.Field("key", &LocalizationUIText::key)
-      .Field("bold", &LocalizationUIText::bold).Op("UpdateLocale", &LocalizationUIText::UpdateLocale);
+      .Field("bold", &LocalizationUIText::bold)
+      .Op("UpdateLocale", &LocalizationUIText::UpdateLocale);
 }
 
 void LocalizationUIText::Awake() { Subscribe(); }

@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
-#include "frontend/fade_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/ui/audio_source.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "frontend/fade_animation.h"
 #include "scene/closable_panel.h"
 
 namespace gigsmith {

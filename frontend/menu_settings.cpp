@@ -51,10 +51,17 @@ void MenuLogic::UpdateSettingsUI() {
   if (qualityValueUI != nullptr) {
     switch (settings.quality_mode) {
       case -1:
-      case 0: qualityValueUI->SetText(locale->GetText("HIGH")); break;
-      case 1: qualityValueUI->SetText(locale->GetText("MEDIUM")); break;
-      case 2: qualityValueUI->SetText(locale->GetText("LOW")); break;
-      default: break;  // an unknown mode keeps the label as it is
+      case 0:
+        qualityValueUI->SetText(locale->GetText("HIGH"));
+        break;
+      case 1:
+        qualityValueUI->SetText(locale->GetText("MEDIUM"));
+        break;
+      case 2:
+        qualityValueUI->SetText(locale->GetText("LOW"));
+        break;
+      default:
+        break;  // an unknown mode keeps the label as it is
     }
   }
 }
@@ -120,7 +127,8 @@ void MenuLogic::ToggleQuality() {
       mode = 0;
       engine::Platform::SetQualityLevel(kEngineLevelHigh);
       break;
-    default: break;  // an unknown mode is left alone
+    default:
+      break;  // an unknown mode is left alone
   }
   manager->SaveSettings();
   UpdateSettingsUI();

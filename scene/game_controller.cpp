@@ -191,13 +191,18 @@ engine::Routine GameController::NLVD() {
       // and keeps that badge hidden while it runs, as it does for fresh offers.
       if (!Model().player_info.tutorial_launched) ShowAndRestart(At(NewLabels, 1));
       break;
-    case 4: ShowAndRestart(At(NewLabels, 0)); break;
+    case 4:
+      ShowAndRestart(At(NewLabels, 0));
+      break;
     case 8:
       ShowAndRestart(At(NewLabels, 2));
       ShowAndRestart(At(NewLabels, 3));
       break;
-    case 15: ShowAndRestart(At(NewLabels, 4)); break;
-    default: break;
+    case 15:
+      ShowAndRestart(At(NewLabels, 4));
+      break;
+    default:
+      break;
   }
 }
 

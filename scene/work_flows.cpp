@@ -41,19 +41,19 @@ struct GameController::FlowView {
 GameController::FlowView GameController::_Flow(WorkKind kind) {
   switch (kind) {
     case WorkKind::Contract:
-      return {WorkBar, WorkProgress, WorkText, WorkIcon, StarsBoomUI, ContractEndPnl, ContractExpText, SkipContractUI,
-              SkipForAdsBtn, SkipAdsLocker};
+      return {WorkBar,        WorkProgress,    WorkText,       WorkIcon,      StarsBoomUI,
+              ContractEndPnl, ContractExpText, SkipContractUI, SkipForAdsBtn, SkipAdsLocker};
     case WorkKind::Education:
-      return {EduBar, EduProgress, EduText, nullptr, StarsBoomUI2, ContractEndPnl2, ContractExpText2, SkipContractUI2,
-              SkipForAdsBtn2, SkipAdsLocker2};
+      return {EduBar,          EduProgress,      EduText,         nullptr,        StarsBoomUI2,
+              ContractEndPnl2, ContractExpText2, SkipContractUI2, SkipForAdsBtn2, SkipAdsLocker2};
     case WorkKind::Research:
-      return {ResBar, ResProgress, ResText, nullptr, StarsBoomUI3, ContractEndPnl3, ContractExpText3, SkipContractUI3,
-              SkipForAdsBtn3, SkipAdsLocker3};
+      return {ResBar,          ResProgress,      ResText,         nullptr,        StarsBoomUI3,
+              ContractEndPnl3, ContractExpText3, SkipContractUI3, SkipForAdsBtn3, SkipAdsLocker3};
     case WorkKind::Product:
       break;
   }
-  return {PWorkBar, PWorkProgress, PWorkText, PWorkIcon, StarsBoomUI4, ContractEndPnl4, nullptr, SkipContractUI4,
-          SkipForAdsBtn4, SkipAdsLocker4};
+  return {PWorkBar,        PWorkProgress, PWorkText,       PWorkIcon,      StarsBoomUI4,
+          ContractEndPnl4, nullptr,       SkipContractUI4, SkipForAdsBtn4, SkipAdsLocker4};
 }
 
 float GameController::WorkFraction(const WorkState& work) {
@@ -101,7 +101,8 @@ void GameController::_startProject() {
   _StartFlow(WorkKind::Product);
   const ProjectInfo& project = Model().project;
   SetText(PWorkText, project.project_name);
-  if (const engine::SpriteRef* logo = scene::AtValue(CompanyLogos, project.project_logo)) scene::SetSprite(PWorkIcon, *logo);
+  if (const engine::SpriteRef* logo = scene::AtValue(CompanyLogos, project.project_logo))
+    scene::SetSprite(PWorkIcon, *logo);
   ShowAndRestart(WorkHintUI);
 }
 
@@ -136,7 +137,8 @@ engine::Routine GameController::CTEND() {
   SetShown(ContractEndPnl, true);
   SetText(ContractExpText, ExperienceGain(work.latest_exp));
   const int icon = work.deadline_complete ? 0 : 1;
-  if (const engine::SpriteRef* sprite = scene::AtValue(ContractEndIcons, icon)) scene::SetSprite(ContractEndImage, *sprite);
+  if (const engine::SpriteRef* sprite = scene::AtValue(ContractEndIcons, icon))
+    scene::SetSprite(ContractEndImage, *sprite);
   SetText(ContractDescText, Tr(work.deadline_complete ? "CONTRACT_END_0" : "CONTRACT_END_1"));
   SetText(ContractMoneyText, (work.deadline_complete ? "+ " : "") + FormatN0(work.latest_money) + "$");
   _PlaySound(kSoundPurchase);
@@ -208,10 +210,18 @@ void GameController::_SkipForRockets(WorkKind kind) {
     return;
   }
   switch (kind) {
-    case WorkKind::Contract: Manager().SkipContract(false); break;
-    case WorkKind::Education: Manager().SkipEducation(false); break;
-    case WorkKind::Research: Manager().SkipResearch(false); break;
-    case WorkKind::Product: Manager().SkipProject(false); break;
+    case WorkKind::Contract:
+      Manager().SkipContract(false);
+      break;
+    case WorkKind::Education:
+      Manager().SkipEducation(false);
+      break;
+    case WorkKind::Research:
+      Manager().SkipResearch(false);
+      break;
+    case WorkKind::Product:
+      Manager().SkipProject(false);
+      break;
   }
   SetShown(view.skip_panel, false);
   _PlaySound(kSoundPurchase);
@@ -219,10 +229,18 @@ void GameController::_SkipForRockets(WorkKind kind) {
 
 void GameController::_SkipByVideo(WorkKind kind) {
   switch (kind) {
-    case WorkKind::Contract: Manager().SkipContract(true); break;
-    case WorkKind::Education: Manager().SkipEducation(true); break;
-    case WorkKind::Research: Manager().SkipResearch(true); break;
-    case WorkKind::Product: Manager().SkipProject(true); break;
+    case WorkKind::Contract:
+      Manager().SkipContract(true);
+      break;
+    case WorkKind::Education:
+      Manager().SkipEducation(true);
+      break;
+    case WorkKind::Research:
+      Manager().SkipResearch(true);
+      break;
+    case WorkKind::Product:
+      Manager().SkipProject(true);
+      break;
   }
   SetShown(_Flow(kind).skip_panel, false);
 }
@@ -252,7 +270,8 @@ void GameController::ShowResearchUI() {
 
 void GameController::BuyResearch(int category, int item) {
   // Categories 0 to 2 are platforms, genres and technologies; any other number the add-ons.
-  const std::vector<ResearchDetail>* list = Manager().game_database.ResearchCategory(category >= 0 && category <= 2 ? category : 3);
+  const std::vector<ResearchDetail>* list =
+      Manager().game_database.ResearchCategory(category >= 0 && category <= 2 ? category : 3);
   const ResearchDetail* detail = list != nullptr ? scene::AtValue(*list, item) : nullptr;
   // An item the catalogue does not have, or a second work: nothing is paid for a research
   // that could not start.

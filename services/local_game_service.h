@@ -13,7 +13,7 @@ namespace gigsmith {
 // One achievement as the game-service account defines it.
 struct LocalAchievement {
   std::string id;
-  int steps = 1;  // 1: won at once; more: an incremental achievement of that many steps
+  int steps = 1;        // 1: won at once; more: an incremental achievement of that many steps
   bool hidden = false;  // not listed until it is won
 };
 

@@ -19,8 +19,7 @@ void GameManager::AddMoney(double new_currency, bool save_game) {
   // A gain of billions counts as the largest count, never as an undefined conversion.
   if (amount > 0.0) UpdateQuestCounter("money_earn", SaturateToInt(amount), false, false);
   if (amount < 0.0) {
-    LogSpendCreditsEvent("Spend in-game Money currency (" + FormatN0(amount) + "$)", "currency_1", "dollars",
-                         -amount);
+    LogSpendCreditsEvent("Spend in-game Money currency (" + FormatN0(amount) + "$)", "currency_1", "dollars", -amount);
   }
   if (save_game) SaveGame();
   OnMoneyChanged.Raise();

@@ -18,7 +18,8 @@ void GameManager::_UpdateGameTime() {
         game_data.work_info.available_contracts.empty()) {
       GetContractsState();
     }
-    if (player.tutorial_step > kTeamTutorialStep && player.level > kTeamLevel && game_data.team.available_team.empty()) {
+    if (player.tutorial_step > kTeamTutorialStep && player.level > kTeamLevel &&
+        game_data.team.available_team.empty()) {
       GetTeamState();
       UpdateTeamSalary();
     }
@@ -48,7 +49,8 @@ void GameManager::_EndDay() {
   if (business.has_consulting) AddMoney(kConsultingIncome, false);
 
   const WorkState& work = game_data.work_info;
-  if (!player.tutorial_launched && (work.latest_generation_day == 0 || work.latest_generation_day != player.day_number)) {
+  if (!player.tutorial_launched &&
+      (work.latest_generation_day == 0 || work.latest_generation_day != player.day_number)) {
     GetContractsState();
   }
   const TeamInfo& team = game_data.team;

@@ -13,10 +13,10 @@ struct Perk {
 };
 
 constexpr Perk kPerks[] = {
-    {"speed", &BasePlayer::speed},           {"development", &BasePlayer::development},
-    {"design", &BasePlayer::design},         {"art", &BasePlayer::art},
-    {"marketing", &BasePlayer::marketing},   {"management", &BasePlayer::management},
-    {"apps", &BasePlayer::apps},             {"games", &BasePlayer::games},
+    {"speed", &BasePlayer::speed},         {"development", &BasePlayer::development},
+    {"design", &BasePlayer::design},       {"art", &BasePlayer::art},
+    {"marketing", &BasePlayer::marketing}, {"management", &BasePlayer::management},
+    {"apps", &BasePlayer::apps},           {"games", &BasePlayer::games},
 };
 
 // A name that is none of the eight means "speed".

@@ -18,13 +18,20 @@ const PCDetail* InstalledPart(const std::vector<PCDetail>& parts, int index) {
 
 bool GameState::*RoomObjectFlag(int robj) {
   switch (robj) {
-    case 0: return &GameState::has_boombox;
-    case 1: return &GameState::has_lamp;
-    case 2: return &GameState::has_kitty;
-    case 3: return &GameState::has_posters;
-    case 4: return &GameState::has_stickers;
-    case 5: return &GameState::has_vinyl;
-    default: return nullptr;
+    case 0:
+      return &GameState::has_boombox;
+    case 1:
+      return &GameState::has_lamp;
+    case 2:
+      return &GameState::has_kitty;
+    case 3:
+      return &GameState::has_posters;
+    case 4:
+      return &GameState::has_stickers;
+    case 5:
+      return &GameState::has_vinyl;
+    default:
+      return nullptr;
   }
 }
 

@@ -25,8 +25,10 @@ void CameraController::Awake() { cam = gameObject()->GetComponent<engine::Camera
 
 void CameraController::Update(float) {
   const engine::Input& input = engine::GetInput();
-  if (input.touchSupported() && !IsWebBuild()) HandleTouch();
-  else HandleMouse();
+  if (input.touchSupported() && !IsWebBuild())
+    HandleTouch();
+  else
+    HandleMouse();
   UpdatePosition();
 }
 

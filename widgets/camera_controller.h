@@ -28,7 +28,8 @@ class CameraController : public engine::Component {
   static constexpr float ZoomSpeedTouch = 0.5f;  // per pixel of pinch
   static constexpr float ZoomSpeedMouse = 2.5f;  // per wheel step
   // Camera x (minimum, maximum) for offices 0 to 4.
-  static constexpr std::array<float, 10> BoundsX{-1.0f, 1.0f, 48.0f, 48.0f, 105.0f, 107.0f, 171.0f, 178.0f, 252.0f, 283.0f};
+  static constexpr std::array<float, 10> BoundsX{-1.0f,  1.0f,   48.0f,  48.0f,  105.0f,
+                                                 107.0f, 171.0f, 178.0f, 252.0f, 283.0f};
   static constexpr std::array<float, 2> BoundsY{0.0f, 0.0f};
   static constexpr std::array<float, 2> ZoomBounds{5.0f, 5.0f};
   // Where the camera stands in each office.

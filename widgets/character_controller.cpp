@@ -44,9 +44,12 @@ void CharacterController::CheckPlayerState() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const BasePlayer& player = manager->game_data.player_info;
-  if (player.is_sleep) GoSleep();
-  else if (player.is_work || player.is_playing || player.is_chating) GoWork();
-  else GoIdle();
+  if (player.is_sleep)
+    GoSleep();
+  else if (player.is_work || player.is_playing || player.is_chating)
+    GoWork();
+  else
+    GoIdle();
 }
 
 void CharacterController::GoSleep() {
@@ -64,9 +67,12 @@ void CharacterController::GoWork() {
   const BasePlayer* player = manager ? &manager->game_data.player_info : nullptr;
   engine::GameObject* effect = nullptr;
   if (player != nullptr) {
-    if (player->is_chating) effect = ChatFX;
-    else if (player->is_playing) effect = PlayFX;
-    else if (player->is_work) effect = WorkFX;
+    if (player->is_chating)
+      effect = ChatFX;
+    else if (player->is_playing)
+      effect = PlayFX;
+    else if (player->is_work)
+      effect = WorkFX;
   }
   _ShowOnlyEffect(effect);
 }

@@ -58,7 +58,8 @@ void PCItem::_Fill() {
   if (_CurrentItem == nullptr) return;
   if (_DetailImage != nullptr) _DetailImage->SetSprite(_CurrentItem->DetailSprite);
   widgets::SetLabel(_HealineText, _CurrentItem->NameSTR);
-  widgets::SetLabel(_DescText, widgets::Tr("PC_DETAIL_" + std::string(IsMonitor ? "0" : "1") + "_" + std::to_string(DetailIndex)));
+  widgets::SetLabel(_DescText,
+                    widgets::Tr("PC_DETAIL_" + std::string(IsMonitor ? "0" : "1") + "_" + std::to_string(DetailIndex)));
   widgets::SetLabel(_PriceText, "$" + FormatN0(_CurrentItem->price));
   widgets::SetLabel(_PowerAddsText, "+" + std::to_string(_CurrentItem->power));
   widgets::SetLabel(_GraphicsAddsText, "+" + std::to_string(_CurrentItem->graphics));

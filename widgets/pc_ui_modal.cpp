@@ -103,8 +103,10 @@ void PCUIModal::TunePC() {
     return;
   }
   const bool success = manager->TunePC(true);
-  if (GCInstance != nullptr) GCInstance->ShowTunePCResult(success);
-  else engine::Log::Warning(gameObject()->Path() + ": no game scene controller to show the tuning's result");
+  if (GCInstance != nullptr)
+    GCInstance->ShowTunePCResult(success);
+  else
+    engine::Log::Warning(gameObject()->Path() + ": no game scene controller to show the tuning's result");
   gameObject()->SetActive(false);
 }
 

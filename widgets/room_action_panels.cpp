@@ -45,8 +45,10 @@ void SofaUIController::AfterOpen() {
 
 void SofaUIController::DoAction(bool) {
   if (GameManager* manager = GameManager::Instance()) {
-    if (manager->game_data.player_info.is_sleep) manager->WakeUp();
-    else manager->GoToSleep();
+    if (manager->game_data.player_info.is_sleep)
+      manager->WakeUp();
+    else
+      manager->GoToSleep();
   }
   HidePanel();
 }

@@ -37,7 +37,8 @@ class Game {
   explicit Game(const std::string& scene, float step = 1.0f / 60.0f) {
     options_.headless = true;
     options_.dt = step;
-    options_.data_dir = (std::filesystem::temp_directory_path() / ("gigsmith-perf-" + std::to_string(::getpid()))).string();
+    options_.data_dir =
+        (std::filesystem::temp_directory_path() / ("gigsmith-perf-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(options_.data_dir);
     gigsmith::ConfigurePlatform(options_, nullptr);
     engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::Errors);
@@ -139,7 +140,8 @@ int Headless(const std::string& scene, double seconds, float step) {
     frames += 100;
   }
   const double elapsed = SecondsSince(start);
-  std::printf("game_seconds_per_second %.0f\nframes_per_second %.0f\n", frames * game.step() / elapsed, frames / elapsed);
+  std::printf("game_seconds_per_second %.0f\nframes_per_second %.0f\n", frames * game.step() / elapsed,
+              frames / elapsed);
   return 0;
 }
 

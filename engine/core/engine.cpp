@@ -52,7 +52,8 @@ void Engine::RunFrame(float delta_seconds) {
   const std::vector<Component*> active = update_list_;
 
   for (Component* c : active)
-    if (!c->update_unused_ && c->isActiveAndEnabled() && !c->gameObject()->pending_destroy()) c->RunUpdate(time_.delta_time);
+    if (!c->update_unused_ && c->isActiveAndEnabled() && !c->gameObject()->pending_destroy())
+      c->RunUpdate(time_.delta_time);
   for (Component* c : active)
     if (!c->routines_.empty() && c->isActiveAndEnabled() && !c->gameObject()->pending_destroy())
       c->StepRoutines(time_.delta_time, time_.unscaled_delta_time);

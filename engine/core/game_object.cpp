@@ -73,7 +73,9 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   return raw;
 }
 
-GameObject* GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
+GameObject* GameObject::CreateChild(std::string name) {
+  return AddChild(std::make_unique<GameObject>(std::move(name)));
+}
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   if (parent_ == nullptr) return nullptr;

@@ -135,8 +135,10 @@ class GameObject {
   static constexpr char kTypeKey = 0;
   template <class T>
   static T* As(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
   }
   template <class T>
   std::uint64_t ComponentMask() const {

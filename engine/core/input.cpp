@@ -12,7 +12,8 @@ void Input::BeginFrame() {
   keys_up_.clear();
   text_.clear();
   // Touches that ended last frame are gone; the others carry on as stationary.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled; });
   for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
 }
 
@@ -31,7 +32,8 @@ void Input::ReleaseMouse(int button, Vec2 position) {
 }
 
 void Input::AddTouch(Touch touch) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger_id == touch.finger_id; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger_id == touch.finger_id; });
   if (it == touches_.end()) {
     touches_.push_back(touch);
   } else {

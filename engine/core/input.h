@@ -9,7 +9,23 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, F11, LeftAlt, RightAlt, Space };
+enum class Key {
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  F11,
+  LeftAlt,
+  RightAlt,
+  Space
+};
 
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended, Canceled };

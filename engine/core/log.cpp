@@ -27,10 +27,14 @@ LogState& State() {
 
 bool ConsoleShows(LogType type) {
   switch (State().console) {
-    case Log::ConsoleLevel::All: return true;
-    case Log::ConsoleLevel::WarningsAndErrors: return type != LogType::Log;
-    case Log::ConsoleLevel::Errors: return type != LogType::Log && type != LogType::Warning;
-    case Log::ConsoleLevel::None: return false;
+    case Log::ConsoleLevel::All:
+      return true;
+    case Log::ConsoleLevel::WarningsAndErrors:
+      return type != LogType::Log;
+    case Log::ConsoleLevel::Errors:
+      return type != LogType::Log && type != LogType::Warning;
+    case Log::ConsoleLevel::None:
+      return false;
   }
   return true;
 }
@@ -39,11 +43,16 @@ bool ConsoleShows(LogType type) {
 
 std::string_view LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "log";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Log:
+      return "log";
+    case LogType::Exception:
+      return "exception";
   }
   return "log";
 }

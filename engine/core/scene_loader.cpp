@@ -1,9 +1,8 @@
 #include "engine/core/scene_loader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <map>
+#include <pugixml.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/file_util.h"
@@ -144,8 +143,8 @@ class Builder {
     }
   }
 
-  std::unique_ptr<GameObject> BuildInstance(const pugi::xml_node& node, const Document& doc, const std::string& rel_path,
-                                            const std::vector<Override*>& outer) {
+  std::unique_ptr<GameObject> BuildInstance(const pugi::xml_node& node, const Document& doc,
+                                            const std::string& rel_path, const std::vector<Override*>& outer) {
     const int line = doc.Line(node);
     const std::string prefab = node.attribute("prefab").value();
     if (prefab.empty()) {
@@ -184,8 +183,9 @@ class Builder {
 
     for (auto& o : own)
       if (!o->used && o->origin == nullptr)
-        ctx_.AddErrorIn(o->file, o->value.line,
-                        "prefab \"" + prefab + "\" has no " + o->component + "." + o->field + " at \"" + o->path + "\"");
+        ctx_.AddErrorIn(
+            o->file, o->value.line,
+            "prefab \"" + prefab + "\" has no " + o->component + "." + o->field + " at \"" + o->path + "\"");
     if (const pugi::xml_attribute name = node.attribute("name")) object->set_name(name.value());
     if (const pugi::xml_attribute active = node.attribute("active")) ReadActive(active, *object, line);
     for (const pugi::xml_attribute& a : node.attributes()) {
@@ -249,8 +249,10 @@ class Builder {
       const std::string_view key = a.name();
       if (key == "enabled") {
         auto v = ParseBool(a.value());
-        if (!v) ctx_.AddError(line, "enabled: expected bool");
-        else c.SetEnabled(*v);
+        if (!v)
+          ctx_.AddError(line, "enabled: expected bool");
+        else
+          c.SetEnabled(*v);
         continue;
       }
       const FieldSpec* field = type->FindField(key);
@@ -386,7 +388,8 @@ std::unique_ptr<Scene> SceneLoader::LoadFromText(const std::string& scene_name, 
       ctx.AddError(doc.Line(node), "expected <Object> or <Instance>, found <" + std::string(tag) + ">");
       continue;
     }
-    if (auto object = builder.BuildNode(node, doc, node.attribute("name").value(), {})) scene->AddRoot(std::move(object));
+    if (auto object = builder.BuildNode(node, doc, node.attribute("name").value(), {}))
+      scene->AddRoot(std::move(object));
   }
   const Scene* built = scene.get();
   ctx.Resolve([built, outside](std::string_view path) -> GameObject* {
@@ -455,8 +458,9 @@ bool ReadPrefabAsset(const std::string& name, std::string& file, std::string& te
   return true;
 }
 
-SceneManager::SceneFactory MakeAssetSceneFactory(const TypeRegistry& types, const SceneManager& scenes,
-                                                 std::function<bool(std::string_view, const std::string&)> asset_exists) {
+SceneManager::SceneFactory MakeAssetSceneFactory(
+    const TypeRegistry& types, const SceneManager& scenes,
+    std::function<bool(std::string_view, const std::string&)> asset_exists) {
   return [&types, &scenes, asset_exists](const std::string& name, std::string& error) -> std::unique_ptr<Scene> {
     const std::string relative = "scenes/" + name + ".xml";
     const std::string path = Platform::FindAsset(relative);

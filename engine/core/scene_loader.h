@@ -55,7 +55,8 @@ class SceneLoader {
   std::function<bool(std::string_view kind, const std::string& path)> asset_exists;
 
   // Reads a prefab by name: its file name (for messages) and text; false with a message.
-  using PrefabReader = std::function<bool(const std::string& name, std::string& file, std::string& text, std::string& error)>;
+  using PrefabReader =
+      std::function<bool(const std::string& name, std::string& file, std::string& text, std::string& error)>;
   PrefabReader read_prefab;
 
  private:
@@ -70,7 +71,8 @@ GameObject* InstantiatePrefab(const std::string& name, GameObject& parent);
 bool ReadPrefabAsset(const std::string& name, std::string& file, std::string& text, std::string& error);
 
 // A scene factory for SceneManager that loads "scenes/<name>.xml" through Platform::FindAsset.
-SceneManager::SceneFactory MakeAssetSceneFactory(const TypeRegistry& types, const SceneManager& scenes,
-                                                 std::function<bool(std::string_view, const std::string&)> asset_exists = {});
+SceneManager::SceneFactory MakeAssetSceneFactory(
+    const TypeRegistry& types, const SceneManager& scenes,
+    std::function<bool(std::string_view, const std::string&)> asset_exists = {});
 
 }  // namespace engine

@@ -86,10 +86,14 @@ bool OperationSpec::CheckArgs(const std::vector<std::string>& args, std::string&
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& t = arg_types[i];
     bool ok = true;
-    if (t == "bool") ok = ParseBool(args[i]).has_value();
-    else if (t == "int") ok = ParseInt(args[i]).has_value();
-    else if (t == "float") ok = ParseFloat(args[i]).has_value();
-    else if (t == "double") ok = ParseDouble(args[i]).has_value();
+    if (t == "bool")
+      ok = ParseBool(args[i]).has_value();
+    else if (t == "int")
+      ok = ParseInt(args[i]).has_value();
+    else if (t == "float")
+      ok = ParseFloat(args[i]).has_value();
+    else if (t == "double")
+      ok = ParseDouble(args[i]).has_value();
     if (!ok) {
       error = "argument " + std::to_string(i + 1) + " \"" + args[i] + "\" is not a " + t;
       return false;

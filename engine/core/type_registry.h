@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -160,14 +160,14 @@ bool AssignScalar(T& out, const FieldSource& s, std::string& error, Parse parse,
 }
 }  // namespace detail
 
-#define GIGSMITH_SCALAR_TRAITS(Type, Name, Parser)                                                  \
-  template <>                                                                                      \
-  struct FieldTraits<Type> {                                                                       \
-    static constexpr const char* kName = Name;                                                     \
-    static bool Assign(Type& out, const FieldSource& s, LoadContext&, std::string& error) {        \
-      return detail::AssignScalar(out, s, error, Parser, Name);                                    \
-    }                                                                                              \
-    static std::optional<Type> Parse(std::string_view text) { return Parser(text); }                \
+#define GIGSMITH_SCALAR_TRAITS(Type, Name, Parser)                                          \
+  template <>                                                                               \
+  struct FieldTraits<Type> {                                                                \
+    static constexpr const char* kName = Name;                                              \
+    static bool Assign(Type& out, const FieldSource& s, LoadContext&, std::string& error) { \
+      return detail::AssignScalar(out, s, error, Parser, Name);                             \
+    }                                                                                       \
+    static std::optional<Type> Parse(std::string_view text) { return Parser(text); }        \
   };
 GIGSMITH_SCALAR_TRAITS(bool, "bool", ParseBool)
 GIGSMITH_SCALAR_TRAITS(int, "int", ParseInt)
@@ -303,7 +303,8 @@ struct FieldTraits<std::vector<T>> {
     std::size_t start = 0;
     while (true) {
       std::size_t semi = text.find(';', start);
-      parts.emplace_back(Trim(std::string_view(text).substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
+      parts.emplace_back(
+          Trim(std::string_view(text).substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
       if (semi == std::string::npos) break;
       start = semi + 1;
     }

@@ -18,9 +18,12 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 bool IsOpenableURL(const std::string& url) {
   std::size_t scheme = 0;
-  if (StartsWith(url, "https://")) scheme = 8;
-  else if (StartsWith(url, "http://")) scheme = 7;
-  else if (StartsWith(url, "mailto:")) scheme = 7;
+  if (StartsWith(url, "https://"))
+    scheme = 8;
+  else if (StartsWith(url, "http://"))
+    scheme = 7;
+  else if (StartsWith(url, "mailto:"))
+    scheme = 7;
   if (scheme == 0 || url.size() <= scheme) return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return false;

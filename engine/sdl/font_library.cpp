@@ -55,7 +55,8 @@ const std::string& TtfFace::EmojiRef(char32_t cp) {
 }
 
 float TtfFace::Kerning(char32_t left, char32_t right) {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(left), static_cast<Uint32>(right)));
+  return static_cast<float>(
+      TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(left), static_cast<Uint32>(right)));
 }
 
 FontLibrary::FontLibrary() : fallback_(std::make_unique<MissingFace>()) {}

@@ -93,7 +93,8 @@ std::vector<SDL_Vertex> RotatedQuad(const SpriteDraw& d, SDL_Color color) {
   const float c = std::cos(rad), s = std::sin(rad);
   auto at = [&](float x, float y, float u, float v) {
     const float dx = x - px, dy = y - py;
-    return SDL_Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, color, {d.flip_x ? 1 - u : u, d.flip_y ? 1 - v : v}};
+    return SDL_Vertex{
+        {px + dx * c - dy * s, py + dx * s + dy * c}, color, {d.flip_x ? 1 - u : u, d.flip_y ? 1 - v : v}};
   };
   const SDL_Vertex a = at(r.x, r.y, 0, 0), b = at(r.right(), r.y, 1, 0);
   const SDL_Vertex e = at(r.right(), r.bottom(), 1, 1), f = at(r.x, r.bottom(), 0, 1);
@@ -189,9 +190,9 @@ bool DrawnAlike(const Draw& a, const Draw& b) {
 }
 bool DrawnAlike(const DrawCommand& a, const DrawCommand& b) {
   if (a == b) return true;
-  if (const auto *sa = std::get_if<SpriteDraw>(&a), *sb = std::get_if<SpriteDraw>(&b); sa != nullptr && sb != nullptr)
+  if (const auto* sa = std::get_if<SpriteDraw>(&a), *sb = std::get_if<SpriteDraw>(&b); sa != nullptr && sb != nullptr)
     return DrawnAlike(*sa, *sb);
-  if (const auto *ta = std::get_if<TextDraw>(&a), *tb = std::get_if<TextDraw>(&b); ta != nullptr && tb != nullptr)
+  if (const auto* ta = std::get_if<TextDraw>(&a), *tb = std::get_if<TextDraw>(&b); ta != nullptr && tb != nullptr)
     return DrawnAlike(*ta, *tb);
   return false;
 }
@@ -218,7 +219,8 @@ std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const Dr
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
         const Rect& a = rects[i];
         const Rect& b = rects[j];
-        if (a.x > b.right() + kNear || b.x > a.right() + kNear || a.y > b.bottom() + kNear || b.y > a.bottom() + kNear) continue;
+        if (a.x > b.right() + kNear || b.x > a.right() + kNear || a.y > b.bottom() + kNear || b.y > a.bottom() + kNear)
+          continue;
         const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
         rects[i] = {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
@@ -317,8 +319,10 @@ void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
       const Rect b = BoundsOf(c);
       if (b.Intersect(*region).w <= 0.0f || b.Intersect(*region).h <= 0.0f) continue;
     }
-    if (const auto* s = std::get_if<SpriteDraw>(&c)) DrawSprite(*s);
-    else DrawText(std::get<TextDraw>(c));
+    if (const auto* s = std::get_if<SpriteDraw>(&c))
+      DrawSprite(*s);
+    else
+      DrawText(std::get<TextDraw>(c));
   }
   region_on_ = false;
   SetClip(false, {});
@@ -336,12 +340,14 @@ void FrameRenderer::Draw(const DrawList& list) {
   incomplete_ = false;
   drafts_allowed_full_ = stats_.frames > 1;
   std::optional<std::vector<Rect>> regions;
-  if (kept && have_last_ && !was_incomplete && raster_scale_ == last_raster_scale_) regions = ChangedRegions(last_, list);
+  if (kept && have_last_ && !was_incomplete && raster_scale_ == last_raster_scale_)
+    regions = ChangedRegions(last_, list);
   if (canvas) SDL_SetRenderTarget(renderer_, canvas_);
   if (regions) {
     float area = 0.0f;
     for (const Rect& r : *regions) {
-      const Rect snapped{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x), std::ceil(r.bottom()) - std::floor(r.y)};
+      const Rect snapped{std::floor(r.x), std::floor(r.y), std::ceil(r.right()) - std::floor(r.x),
+                         std::ceil(r.bottom()) - std::floor(r.y)};
       DrawCommands(list, &snapped);
       area += snapped.w * snapped.h;
     }
@@ -452,7 +458,8 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
-                           static_cast<int>(std::lround(sx[col + 1] - sx[col])), static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
+                           static_cast<int>(std::lround(sx[col + 1] - sx[col])),
+                           static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
         const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
         if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) continue;
         SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
@@ -502,8 +509,10 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     const SDL_Rect src{sx, sy, sw, sh};
     const SDL_Rect dst{px.x + dx, px.y + dy, dw, dh};
-    if (flip == 0) SDL_RenderCopy(renderer_, tex->texture, &src, &dst);
-    else SDL_RenderCopyEx(renderer_, tex->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0)
+      SDL_RenderCopy(renderer_, tex->texture, &src, &dst);
+    else
+      SDL_RenderCopyEx(renderer_, tex->texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
   if (d.rotation == 0.0f && flip == 0) {
@@ -547,8 +556,8 @@ void FrameRenderer::DrawText(const TextDraw& d) {
     }
     // Whole pixels keep glyphs crisp, and unscaled copies are the software renderer's fast path.
     const SDL_Rect src{glyph.x, glyph.y, glyph.w, glyph.h};
-    const SDL_Rect dst{static_cast<int>(std::lround(g.x)) + glyph.offset_x, static_cast<int>(std::lround(g.y)) + glyph.offset_y,
-                       glyph.w, glyph.h};
+    const SDL_Rect dst{static_cast<int>(std::lround(g.x)) + glyph.offset_x,
+                       static_cast<int>(std::lround(g.y)) + glyph.offset_y, glyph.w, glyph.h};
     SDL_RenderCopy(renderer_, glyph.texture, &src, &dst);
   }
 }
@@ -560,8 +569,8 @@ void FrameRenderer::DrawEmoji(const std::string& ref, const TtfFace& face, const
   if (tex == nullptr) return;
   Modulate(tex->texture, Color{1.0f, 1.0f, 1.0f, alpha});
   const int gap = static_cast<int>(std::lround((emoji::Advance(face.pixel_size()) - size) / 2));
-  const SDL_Rect dst{static_cast<int>(std::lround(g.x)) + gap, static_cast<int>(std::lround(g.y)) - emoji::Rise(face.pixel_size()),
-                     size, size};
+  const SDL_Rect dst{static_cast<int>(std::lround(g.x)) + gap,
+                     static_cast<int>(std::lround(g.y)) - emoji::Rise(face.pixel_size()), size, size};
   SDL_RenderCopy(renderer_, tex->texture, nullptr, &dst);
 }
 

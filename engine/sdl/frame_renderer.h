@@ -84,7 +84,7 @@ class FrameRenderer {
   bool targets_ = false;
   // The renderer draws into a surface of ours that keeps its pixels: no canvas is needed.
   bool direct_ = false;
-  long rasterised_ = 0;  // the sprite cache's rasterisations when the last frame ended
+  long rasterised_ = 0;     // the sprite cache's rasterisations when the last frame ended
   unsigned window_id_ = 0;  // the window whose new size makes the next frame whole
   DrawList last_;
   bool have_last_ = false;

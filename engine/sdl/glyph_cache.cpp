@@ -33,7 +33,8 @@ bool GlyphCache::Place(int w, int h, Page*& page, int& x, int& y) {
       }
     }
     Page fresh;
-    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    fresh.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (fresh.texture == nullptr) return false;
     SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
     // A new page starts transparent.
@@ -50,7 +51,8 @@ const GlyphCache::Glyph& GlyphCache::Get(TtfFace& face, char32_t cp) {
   Glyph& glyph = glyphs_[key];
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (TTF_GlyphMetrics32(face.font(), static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face.font(), static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered =
+      TTF_RenderGlyph32_Blended(face.font(), static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) return glyph;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

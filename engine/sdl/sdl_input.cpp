@@ -10,24 +10,41 @@ namespace {
 std::optional<Key> MapKey(const SDL_Keysym& k) {
   if (k.scancode == SDL_SCANCODE_AC_BACK) return Key::Escape;
   switch (k.sym) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_F11: return Key::F11;
-    case SDLK_LALT: return Key::LeftAlt;
-    case SDLK_RALT: return Key::RightAlt;
-    case SDLK_SPACE: return Key::Space;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_F11:
+      return Key::F11;
+    case SDLK_LALT:
+      return Key::LeftAlt;
+    case SDLK_RALT:
+      return Key::RightAlt;
+    case SDLK_SPACE:
+      return Key::Space;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -38,10 +55,14 @@ bool Repeats(Key key) {
 
 int MapButton(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -60,8 +81,10 @@ bool SdlInputMapper::Feed(const SDL_Event& e, Input& in) const {
         in.MoveMouse(at);
         return false;
       }
-      if (e.type == SDL_MOUSEBUTTONDOWN) in.PressMouse(button, at);
-      else in.ReleaseMouse(button, at);
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        in.PressMouse(button, at);
+      else
+        in.ReleaseMouse(button, at);
       return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -76,7 +99,9 @@ bool SdlInputMapper::Feed(const SDL_Event& e, Input& in) const {
       Touch t;
       t.finger_id = static_cast<long>(e.tfinger.fingerId);
       t.position = {e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y};
-      t.phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began : e.type == SDL_FINGERUP ? Touch::Phase::Ended : Touch::Phase::Moved;
+      t.phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
+                : e.type == SDL_FINGERUP ? Touch::Phase::Ended
+                                         : Touch::Phase::Moved;
       in.AddTouch(t);
       return true;
     }

@@ -70,8 +70,10 @@ Mix_Chunk* SdlMixerDevice::Chunk(const std::string& file) {
 
 void SdlMixerDevice::Preload(const std::string& file, bool music) {
   if (!open_) return;
-  if (music) Music(file);
-  else Chunk(file);
+  if (music)
+    Music(file);
+  else
+    Chunk(file);
 }
 
 AudioDevice::Voice SdlMixerDevice::Play(const std::string& file, bool music, double start, bool loop, float volume) {
@@ -95,7 +97,8 @@ std::vector<AudioDevice::VoiceInfo> SdlMixerDevice::Playing() const {
 bool SdlMixerDevice::Start(Voice id, const std::string& file, bool music, double start, bool loop, float volume) {
   if (!open_) return false;
   // Finished voices are forgotten as new ones start.
-  for (auto it = started_.begin(); it != started_.end();) it = IsPlaying(it->first) ? std::next(it) : started_.erase(it);
+  for (auto it = started_.begin(); it != started_.end();)
+    it = IsPlaying(it->first) ? std::next(it) : started_.erase(it);
   if (music) {
     Mix_Music* m = Music(file);
     if (m == nullptr || Mix_PlayMusic(m, loop ? -1 : 1) != 0) return false;

@@ -92,7 +92,9 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& ref, int w, int h) {
 SDL_Surface* SpriteCache::Collapse(SDL_Surface* s) {
   if (s->w * s->h < 64 * 64) return s;  // small pictures are not worth the look
   SDL_LockSurface(s);
-  const auto row = [s](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+  const auto row = [s](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  };
   bool columns_alike = true, rows_alike = true;
   for (int y = 0; y < s->h && (columns_alike || rows_alike); ++y) {
     const Uint32* r = row(y);
@@ -194,8 +196,8 @@ bool SpriteCache::Has(const std::string& ref, int w, int h) const {
   return entries_.count(Key{ref, w, h, -1, -1, -1, -1}) != 0 || entries_.count(Key{ref, 0, 0, -1, -1, -1, -1}) != 0;
 }
 
-const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h,
-                                                   const int db[4]) {
+const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const Insets& border, float scale, int w,
+                                                   int h, const int db[4]) {
   const SpriteSource* source = SpriteLibrary::Instance().Find(ref);
   if (source == nullptr) return nullptr;
   w = std::clamp(w, 1, 4096);
@@ -217,8 +219,10 @@ const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const
   SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (panel == nullptr) return nullptr;
   const float kx = static_cast<float>(base->w) / source->size.x, ky = static_cast<float>(base->h) / source->size.y;
-  const int sx[4] = {0, static_cast<int>(std::lround(border.left * kx)), base->w - static_cast<int>(std::lround(border.right * kx)), base->w};
-  const int sy[4] = {0, static_cast<int>(std::lround(border.top * ky)), base->h - static_cast<int>(std::lround(border.bottom * ky)), base->h};
+  const int sx[4] = {0, static_cast<int>(std::lround(border.left * kx)),
+                     base->w - static_cast<int>(std::lround(border.right * kx)), base->w};
+  const int sy[4] = {0, static_cast<int>(std::lround(border.top * ky)),
+                     base->h - static_cast<int>(std::lround(border.bottom * ky)), base->h};
   const int dx[4] = {0, db[0], w - db[2], w};
   const int dy[4] = {0, db[1], h - db[3], h};
   for (int row = 0; row < 3; ++row)

@@ -52,7 +52,8 @@ class SpriteCache {
   // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
   // size, its corners kept, its edges and middle stretched; `border` in authored pixels and
   // `dest_border` (left, top, right, bottom) in the panel's pixels.
-  const Texture* GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h, const int dest_border[4]);
+  const Texture* GetSliced(const std::string& ref, const Insets& border, float scale, int w, int h,
+                           const int dest_border[4]);
 
   // The picture is on the screen this frame, drawn again or not: its textures stay.
   void MarkShown(const std::string& ref) { shown_[ref] = frame_; }

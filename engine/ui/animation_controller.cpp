@@ -1,8 +1,7 @@
 #include "engine/ui/animation_controller.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/core/file_util.h"
@@ -15,11 +14,16 @@ namespace {
 
 float Eased(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Step: return 0.0f;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOut: return t * t * (3.0f - 2.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::Step:
+      return 0.0f;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOut:
+      return t * t * (3.0f - 2.0f * t);
   }
   return t;
 }
@@ -98,7 +102,8 @@ std::unique_ptr<AnimController> AnimController::Parse(const std::string& xml, co
     errors.push_back(file + ":" + std::to_string(lines.LineOf(node.offset_debug())) + ": " + message);
   };
   if (!parsed) {
-    errors.push_back(file + ":" + std::to_string(lines.LineOf(parsed.offset)) + ": not well-formed XML: " + parsed.description());
+    errors.push_back(file + ":" + std::to_string(lines.LineOf(parsed.offset)) +
+                     ": not well-formed XML: " + parsed.description());
     return nullptr;
   }
   const pugi::xml_node root = doc.child("AnimatorController");
@@ -116,8 +121,10 @@ std::unique_ptr<AnimController> AnimController::Parse(const std::string& xml, co
     if (tag == "Parameter") {
       const std::string name = node.attribute("name").value();
       auto value = ParseBool(node.attribute("default").as_string("false"));
-      if (name.empty() || !value) error(node, "a Parameter needs a name and a bool default");
-      else c->parameters[name] = *value;
+      if (name.empty() || !value)
+        error(node, "a Parameter needs a name and a bool default");
+      else
+        c->parameters[name] = *value;
     } else if (tag == "Clip") {
       AnimClip clip;
       clip.name = node.attribute("name").value();
@@ -145,16 +152,19 @@ std::unique_ptr<AnimController> AnimController::Parse(const std::string& xml, co
           AnimKey key;
           auto time = ParseFloat(knode.attribute("time").value());
           if (!time || !ParseKeyValue(track.property, knode.attribute("value").value(), key)) {
-            error(knode, std::string("bad key for ") + EnumName(track.property) + ": time \"" + knode.attribute("time").value() +
-                             "\" value \"" + knode.attribute("value").value() + "\"");
+            error(knode, std::string("bad key for ") + EnumName(track.property) + ": time \"" +
+                             knode.attribute("time").value() + "\" value \"" + knode.attribute("value").value() + "\"");
             continue;
           }
           key.time = *time;
           track.keys.push_back(key);
         }
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
-        if (track.keys.empty()) error(tnode, "a Track needs at least one Key");
-        else clip.tracks.push_back(std::move(track));
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
+        if (track.keys.empty())
+          error(tnode, "a Track needs at least one Key");
+        else
+          clip.tracks.push_back(std::move(track));
       }
       clip_index[clip.name] = static_cast<int>(c->clips.size());
       c->clips.push_back(std::move(clip));
@@ -172,8 +182,10 @@ std::unique_ptr<AnimController> AnimController::Parse(const std::string& xml, co
     s.speed = *speed;
     if (!clip.empty()) {
       auto it = clip_index.find(clip);
-      if (it == clip_index.end()) error(node, "no clip named \"" + clip + "\"");
-      else s.clip = it->second;
+      if (it == clip_index.end())
+        error(node, "no clip named \"" + clip + "\"");
+      else
+        s.clip = it->second;
     }
     c->states.push_back(s);
   }

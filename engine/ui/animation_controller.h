@@ -120,7 +120,8 @@ struct AnimController {
   const AnimState* FindState(const std::string& name) const;
 
   // Parses a controller; null and `errors` (with file and line) when it is broken.
-  static std::unique_ptr<AnimController> Parse(const std::string& xml, const std::string& file, std::vector<std::string>& errors);
+  static std::unique_ptr<AnimController> Parse(const std::string& xml, const std::string& file,
+                                               std::vector<std::string>& errors);
 };
 
 // Controllers by asset path ("anim/pulse.xml"), read once. A file that is missing or broken is

@@ -174,8 +174,10 @@ void Animator::Apply() {
     Transform& tf = target->transform;
     switch (track.property) {
       case AnimProperty::Position:
-        if (auto* rt = target->GetComponent<RectTransform>()) rt->anchoredPosition = {k.v[0], k.v[1]};
-        else tf.local_position = {k.v[0], k.v[1], tf.local_position.z};
+        if (auto* rt = target->GetComponent<RectTransform>())
+          rt->anchoredPosition = {k.v[0], k.v[1]};
+        else
+          tf.local_position = {k.v[0], k.v[1], tf.local_position.z};
         break;
       case AnimProperty::Scale:
         tf.local_scale = {k.v[0], k.v[1], tf.local_scale.z};
@@ -193,14 +195,17 @@ void Animator::Apply() {
         break;
       case AnimProperty::Color:
         target->ForEachComponent<Graphic>([&k](Graphic& g) { g.color = {k.v[0], k.v[1], k.v[2], k.v[3]}; });
-        target->ForEachComponent<SpriteRenderer>([&k](SpriteRenderer& s) { s.color = {k.v[0], k.v[1], k.v[2], k.v[3]}; });
+        target->ForEachComponent<SpriteRenderer>([&k](SpriteRenderer& s) {
+          s.color = {k.v[0], k.v[1], k.v[2], k.v[3]};
+        });
         break;
       case AnimProperty::Fill:
         if (auto* image = target->GetComponent<Image>()) image->fillAmount = Clamp01(k.v[0]);
         break;
       case AnimProperty::Sprite:
         if (auto* image = target->GetComponent<Image>()) image->sprite.path = k.text ? *k.text : std::string();
-        if (auto* sprite = target->GetComponent<SpriteRenderer>()) sprite->sprite.path = k.text ? *k.text : std::string();
+        if (auto* sprite = target->GetComponent<SpriteRenderer>())
+          sprite->sprite.path = k.text ? *k.text : std::string();
         break;
       case AnimProperty::Active:
         if (target->activeSelf() != k.flag) target->SetActive(k.flag);

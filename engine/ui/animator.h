@@ -20,7 +20,7 @@ class Animator : public Component {
   static void Reflect(TypeBuilder<Animator>& t);
 
   std::string controller;
-  std::string state;         // the state to start with; the controller's default when empty
+  std::string state;            // the state to start with; the controller's default when empty
   float normalizedTime = 0.0f;  // where that state starts (a bar shown part full)
   float speed = 1.0f;
   bool unscaledTime = false;
@@ -61,7 +61,7 @@ class Animator : public Component {
   std::uint64_t targets_revision_ = 0;
   bool loaded_ = false;
   std::string current_;
-  float time_ = 0.0f;   // seconds into the current clip
+  float time_ = 0.0f;  // seconds into the current clip
   std::map<std::string, bool> parameters_;
 };
 

@@ -65,7 +65,8 @@ double OggVorbisSeconds(const std::string& file) {
   if (head.size() < 64 || head[0] != 'O' || head[1] != 'g' || head[2] != 'g' || head[3] != 'S') return -1.0;
   const std::size_t segments = head[26];
   const std::size_t packet = 27 + segments;
-  if (packet + 16 > head.size() || head[packet] != 1 || std::string(head.begin() + packet + 1, head.begin() + packet + 7) != "vorbis")
+  if (packet + 16 > head.size() || head[packet] != 1 ||
+      std::string(head.begin() + packet + 1, head.begin() + packet + 7) != "vorbis")
     return -1.0;
   const std::uint64_t rate = Le(&head[packet + 12], 4);
   if (rate == 0) return -1.0;

@@ -28,7 +28,8 @@ void Button::Reflect(TypeBuilder<Button>& t) {
 bool Button::IsInteractable() const {
   if (!interactable) return false;
   for (const GameObject* o = gameObject(); o != nullptr; o = o->parent())
-    if (const auto* group = o->GetComponent<CanvasGroup>(); group != nullptr && group->enabled() && !group->interactable)
+    if (const auto* group = o->GetComponent<CanvasGroup>();
+        group != nullptr && group->enabled() && !group->interactable)
       return false;
   return true;
 }
@@ -40,11 +41,16 @@ void Button::Click() {
 
 ButtonState Button::state() const {
   switch (previewState) {
-    case ButtonPreview::Normal: return ButtonState::Normal;
-    case ButtonPreview::Highlighted: return ButtonState::Highlighted;
-    case ButtonPreview::Pressed: return ButtonState::Pressed;
-    case ButtonPreview::Disabled: return ButtonState::Disabled;
-    case ButtonPreview::Off: break;
+    case ButtonPreview::Normal:
+      return ButtonState::Normal;
+    case ButtonPreview::Highlighted:
+      return ButtonState::Highlighted;
+    case ButtonPreview::Pressed:
+      return ButtonState::Pressed;
+    case ButtonPreview::Disabled:
+      return ButtonState::Disabled;
+    case ButtonPreview::Off:
+      break;
   }
   if (!IsInteractable()) return ButtonState::Disabled;
   if (pressed_ && hovered_) return ButtonState::Pressed;
@@ -54,10 +60,14 @@ ButtonState Button::state() const {
 
 Color Button::TintFor(ButtonState s) const {
   switch (s) {
-    case ButtonState::Normal: return normalColor;
-    case ButtonState::Highlighted: return highlightedColor;
-    case ButtonState::Pressed: return pressedColor;
-    case ButtonState::Disabled: return disabledColor;
+    case ButtonState::Normal:
+      return normalColor;
+    case ButtonState::Highlighted:
+      return highlightedColor;
+    case ButtonState::Pressed:
+      return pressedColor;
+    case ButtonState::Disabled:
+      return disabledColor;
   }
   return normalColor;
 }

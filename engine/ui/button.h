@@ -67,10 +67,22 @@ class Button : public Component, public Clickable, public PointerHandler {
   // The colour the target graphic is multiplied by right now.
   Color current_tint() const { return tint_; }
 
-  void OnPointerEnter(const PointerEvent&) override { hovered_ = true; Refresh(false); }
-  void OnPointerExit(const PointerEvent&) override { hovered_ = false; Refresh(false); }
-  void OnPointerDown(const PointerEvent&) override { pressed_ = true; Refresh(false); }
-  void OnPointerUp(const PointerEvent&) override { pressed_ = false; Refresh(false); }
+  void OnPointerEnter(const PointerEvent&) override {
+    hovered_ = true;
+    Refresh(false);
+  }
+  void OnPointerExit(const PointerEvent&) override {
+    hovered_ = false;
+    Refresh(false);
+  }
+  void OnPointerDown(const PointerEvent&) override {
+    pressed_ = true;
+    Refresh(false);
+  }
+  void OnPointerUp(const PointerEvent&) override {
+    pressed_ = false;
+    Refresh(false);
+  }
   void OnPointerClick(const PointerEvent&) override { Click(); }
 
   std::string DebugText() const override;

@@ -27,9 +27,7 @@ void Canvas::AddLayoutState(StateHash& h) const {
   h.Add(sortingOrder), h.Add(pixelsPerUnit);
 }
 
-void CanvasGroup::AddLayoutState(StateHash& h) const {
-  h.Add(alpha), h.Add(interactable), h.Add(blocksRaycasts);
-}
+void CanvasGroup::AddLayoutState(StateHash& h) const { h.Add(alpha), h.Add(interactable), h.Add(blocksRaycasts); }
 
 float Canvas::ScaleFor(Vec2 screen) const {
   const float rw = referenceResolution.x > 0.0f ? referenceResolution.x : 1280.0f;

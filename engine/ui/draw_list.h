@@ -34,15 +34,15 @@ struct EnumNames<FillOrigin> {
 // A picture (or, with no sprite, a plain colour) placed on the screen.
 struct SpriteDraw {
   enum class Mode { Simple, Sliced, Filled };
-  std::string sprite;   // "art/..svg", "icon:name", "glyph:name", "" for a plain colour
-  Rect dest;            // screen pixels, before rotation
-  Color color;          // multiplies the picture
+  std::string sprite;     // "art/..svg", "icon:name", "glyph:name", "" for a plain colour
+  Rect dest;              // screen pixels, before rotation
+  Color color;            // multiplies the picture
   float rotation = 0.0f;  // degrees, clockwise on the screen, about the pivot
   Vec2 pivot{0.5f, 0.5f};
   bool flip_x = false;
   bool flip_y = false;
   Mode mode = Mode::Simple;
-  Insets border;              // sliced: the 9-slice borders in the sprite's own pixels
+  Insets border;                  // sliced: the 9-slice borders in the sprite's own pixels
   Vec2 border_scale{1.0f, 1.0f};  // sliced: screen pixels per sprite pixel of the borders
   FillMethod fill_method = FillMethod::Horizontal;
   FillOrigin fill_origin = FillOrigin::Left;

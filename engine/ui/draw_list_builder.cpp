@@ -53,8 +53,9 @@ void BuildDrawList(SceneManager& scenes, const UiFrame& frame, const DrawListOpt
   if (camera != nullptr) {
     out.clear_color = camera->backgroundColor;
     std::vector<const SpriteRenderer*> sprites = WorldSprites(scenes);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+      return a->sortingOrder < b->sortingOrder;
+    });
     // World canvases are drawn among the sprites by their sorting order.
     std::vector<const UiCanvas*> world;
     for (const UiCanvas& c : frame.canvases)

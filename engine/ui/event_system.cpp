@@ -44,9 +44,8 @@ GameObject* EventSystem::RaycastUI(const UiFrame& frame, Vec2 point) {
         if (!n->blocks_raycasts || !n->screen.Contains(point)) continue;
         if (n->clipped && !n->clip.Contains(point)) continue;
         bool target = false;
-        n->object->ForEachComponent<const Graphic>([&target](const Graphic& g) {
-          target = target || (g.enabled() && g.raycastTarget);
-        });
+        n->object->ForEachComponent<const Graphic>(
+            [&target](const Graphic& g) { target = target || (g.enabled() && g.raycastTarget); });
         if (target) return n->object;
       }
     }
@@ -111,12 +110,14 @@ void EventSystem::Move(Vec2 at, bool held) {
       // The press turns into a drag: it will not click.
       if (auto* p = As<PointerHandler>(pressed_)) p->OnPointerUp({at, press_position_, {}});
       pressed_ = nullptr;
-      if (auto* d = As<DragHandler>(drag_)) d->OnBeginDrag({at, press_position_, {at.x - press_position_.x, at.y - press_position_.y}});
+      if (auto* d = As<DragHandler>(drag_))
+        d->OnBeginDrag({at, press_position_, {at.x - press_position_.x, at.y - press_position_.y}});
       last_position_ = at;
     }
   }
   if (dragging_ && drag_ != nullptr && !(at == last_position_)) {
-    if (auto* d = As<DragHandler>(drag_)) d->OnDrag({at, press_position_, {at.x - last_position_.x, at.y - last_position_.y}});
+    if (auto* d = As<DragHandler>(drag_))
+      d->OnDrag({at, press_position_, {at.x - last_position_.x, at.y - last_position_.y}});
   }
   last_position_ = at;
 }
@@ -152,8 +153,7 @@ void EventSystem::Release(Vec2 at) {
   p->OnPointerUp(e);
   bool over_ui = false;
   // Only a release over the pressed element clicks it.
-  if (pressed == FindHandler<PointerHandler>(HitAt(at, over_ui)))
-    p->OnPointerClick(e);
+  if (pressed == FindHandler<PointerHandler>(HitAt(at, over_ui))) p->OnPointerClick(e);
 }
 
 void EventSystem::Process(Input& input, const UiFrame& frame) {

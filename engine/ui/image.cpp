@@ -34,9 +34,7 @@ void Image::SetNativeSize() {
   rt->sizeDelta = size;
 }
 
-void Graphic::AddDrawState(StateHash& h) const {
-  h.Add(color), h.Add(tint), h.Add(minQuality);
-}
+void Graphic::AddDrawState(StateHash& h) const { h.Add(color), h.Add(tint), h.Add(minQuality); }
 
 void Image::AddDrawState(StateHash& h) const {
   Graphic::AddDrawState(h);

@@ -81,8 +81,10 @@ void InputField::Show() {
     shown.insert(at, composing);
     textComponent->text = EncodeUtf8(shown);
     const bool caret_on = focused_ && std::fmod(blink_, kBlinkPeriod) < kBlinkPeriod / 2;
-    if (caret_on) textComponent->ShowCaret(static_cast<int>(at + composing.size()), caretColor, caretWidth);
-    else textComponent->HideCaret();
+    if (caret_on)
+      textComponent->ShowCaret(static_cast<int>(at + composing.size()), caretColor, caretWidth);
+    else
+      textComponent->HideCaret();
   }
   if (placeholder != nullptr) {
     const bool empty = text.empty() && composition_.empty();
@@ -114,7 +116,8 @@ void InputField::OnPointerDown(const PointerEvent& e) {
   float best = 1e30f;
   int best_index = caret_;
   for (std::size_t i = 0; i < n; ++i) {
-    const Vec2 c{origin.x + layout->caret[i].x, origin.y + layout->caret[i].y - layout->ascent + layout->line_height / 2};
+    const Vec2 c{origin.x + layout->caret[i].x,
+                 origin.y + layout->caret[i].y - layout->ascent + layout->line_height / 2};
     const float dy = std::fabs(c.y - e.position.y) > layout->line_height / 2 ? 1e6f : 0.0f;
     const float d = std::fabs(c.x - e.position.x) + dy;
     if (d < best) best = d, best_index = static_cast<int>(i);
@@ -132,7 +135,8 @@ void InputField::Insert(const std::string& typed) {
   std::u32string chars = DecodeUtf8(text);
   std::u32string add = DecodeUtf8(Printable(typed));
   if (characterLimit > 0) {
-    const std::size_t room = chars.size() >= static_cast<std::size_t>(characterLimit) ? 0 : characterLimit - chars.size();
+    const std::size_t room =
+        chars.size() >= static_cast<std::size_t>(characterLimit) ? 0 : characterLimit - chars.size();
     if (add.size() > room) add.resize(room);
   }
   if (add.empty()) return;
@@ -178,8 +182,10 @@ void InputField::Update(float) {
   }
   composition_ = in.compositionText();
   if (in.GetKeyDown(Key::Enter) || in.GetKeyDown(Key::Escape)) {
-    if (auto* events = EventSystem::Current()) events->Select(nullptr);
-    else OnDeselect();
+    if (auto* events = EventSystem::Current())
+      events->Select(nullptr);
+    else
+      OnDeselect();
     return;
   }
   Show();

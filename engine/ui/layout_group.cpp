@@ -49,7 +49,8 @@ void LinearLayoutGroup::Arrange(const Rect& rect, const std::vector<Vec2>& sizes
   const float inner_along = vertical_ ? inner.h : inner.w;
   const float content_along = vertical_ ? content.y : content.x;
   const float spare = inner_along - content_along;
-  const float share = (expandChildren && spare > 0.0f && !sizes.empty()) ? spare / static_cast<float>(sizes.size()) : 0.0f;
+  const float share =
+      (expandChildren && spare > 0.0f && !sizes.empty()) ? spare / static_cast<float>(sizes.size()) : 0.0f;
   float cursor = (share > 0.0f) ? 0.0f : spare * (vertical_ ? align.y : align.x);
   for (const Vec2& s : sizes) {
     Rect r;
@@ -72,7 +73,9 @@ void LinearLayoutGroup::Arrange(const Rect& rect, const std::vector<Vec2>& sizes
 
 void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& t) {
   ReflectCommon(t);
-  t.Field("cellSize", &GridLayoutGroup::cellSize).Field("spacing", &GridLayoutGroup::spacing).Field("columns", &GridLayoutGroup::columns);
+  t.Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("columns", &GridLayoutGroup::columns);
 }
 
 int GridLayoutGroup::ColumnsFor(float inner_width) const {
@@ -87,7 +90,8 @@ Vec2 GridLayoutGroup::ContentSize(const std::vector<Vec2>& sizes, float inner_wi
   const int n = static_cast<int>(sizes.size());
   const int cols = std::min(ColumnsFor(inner_width), n);
   const int rows = (n + cols - 1) / cols;
-  return {cols * cellSize.x + static_cast<float>(cols - 1) * spacing.x, rows * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+  return {cols * cellSize.x + static_cast<float>(cols - 1) * spacing.x,
+          rows * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
 }
 
 void GridLayoutGroup::Arrange(const Rect& rect, const std::vector<Vec2>& sizes, std::vector<Rect>& out) const {

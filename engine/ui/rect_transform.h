@@ -53,7 +53,9 @@ class RectTransform : public Component {
 
   // The rectangle in the parent's rectangle, both in reference pixels.
   static Rect Place(const Rect& parent, Vec2 anchor_min, Vec2 anchor_max, Vec2 pivot, Vec2 position, Vec2 size);
-  Rect PlaceIn(const Rect& parent) const { return Place(parent, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta); }
+  Rect PlaceIn(const Rect& parent) const {
+    return Place(parent, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+  }
   // Sets position and size so that the corners sit at these distances from the anchors.
   void SetOffsets(Vec2 offset_min, Vec2 offset_max);
   // Adds what the layout places this element from.

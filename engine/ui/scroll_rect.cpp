@@ -114,8 +114,10 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
 void ScrollRect::OnScroll(const PointerEvent&, float dy) {
   velocity_ = {};
   // The wheel turned away from the user shows what is above: the content moves down.
-  if (vertical) MoveContent({0.0f, dy * scrollSensitivity});
-  else if (horizontal) MoveContent({-dy * scrollSensitivity, 0.0f});
+  if (vertical)
+    MoveContent({0.0f, dy * scrollSensitivity});
+  else if (horizontal)
+    MoveContent({-dy * scrollSensitivity, 0.0f});
 }
 
 void ScrollRect::OnDisable() {

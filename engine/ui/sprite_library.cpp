@@ -1,9 +1,8 @@
 #include "engine/ui/sprite_library.h"
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/core/file_util.h"
@@ -33,7 +32,8 @@ SpriteLibrary& SpriteLibrary::Instance() {
 }
 
 SpriteLibrary::SpriteLibrary()
-    : glyph_folders_{"/usr/share/bootstrap-icons/svg", "/usr/share/bootstrap-icons", "/usr/share/javascript/bootstrap-icons/svg"} {}
+    : glyph_folders_{"/usr/share/bootstrap-icons/svg", "/usr/share/bootstrap-icons",
+                     "/usr/share/javascript/bootstrap-icons/svg"} {}
 
 void SpriteLibrary::Reset() {
   ++generation_;

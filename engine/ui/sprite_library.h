@@ -11,13 +11,13 @@ namespace engine {
 
 // Where a sprite reference's picture comes from, and its authored size.
 struct SpriteSource {
-  std::string file;      // the file on disk
+  std::string file;  // the file on disk
   bool svg = false;
   // For SVGs that had to be edited before rasterising (interface glyphs with currentColor):
   // the text to rasterise instead of the file.
   std::string svg_text;
-  Vec2 size;             // authored size in pixels (an SVG's width/height, else its viewBox)
-  Insets border;         // 9-slice borders from the slice manifest, if listed
+  Vec2 size;      // authored size in pixels (an SVG's width/height, else its viewBox)
+  Insets border;  // 9-slice borders from the slice manifest, if listed
 };
 
 // Resolves sprite references and knows their authored sizes without decoding them:
@@ -60,8 +60,8 @@ class SpriteLibrary {
   void LoadManifests();
 
   bool manifests_loaded_ = false;
-  std::map<std::string, std::string> icons_;   // name -> codepoint file stem
-  std::map<std::string, Insets> borders_;      // art path -> borders
+  std::map<std::string, std::string> icons_;  // name -> codepoint file stem
+  std::map<std::string, Insets> borders_;     // art path -> borders
   std::map<std::string, SpriteSource, std::less<>> found_;
   std::map<std::string, bool, std::less<>> missing_;
   std::vector<std::string> glyph_folders_;

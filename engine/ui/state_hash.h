@@ -51,7 +51,7 @@ class StateHash {
   void Add(const std::string& s) { Add(std::string_view(s)); }
   void Add(const char*) = delete;  // would be taken for a pointer
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Add(E e) {
     Add(static_cast<std::uint64_t>(static_cast<std::underlying_type_t<E>>(e)) | (std::uint64_t{2} << 40));
   }

@@ -56,7 +56,8 @@ TextLayoutResult LayoutAt(const StyledText& text, const TextLayoutParams& p, int
     if (c == U'\n') continue;
     FontFace& face = text.bold[i] ? bold : regular;
     advance[i] = face.Advance(c);
-    if (i > 0 && text.bold[i] == text.bold[i - 1] && text.chars[i - 1] != U'\n') kerning[i] = face.Kerning(text.chars[i - 1], c);
+    if (i > 0 && text.bold[i] == text.bold[i - 1] && text.chars[i - 1] != U'\n')
+      kerning[i] = face.Kerning(text.chars[i - 1], c);
   }
   auto step = [&](std::size_t i, std::size_t line_begin) { return advance[i] + (i > line_begin ? kerning[i] : 0.0f); };
   auto measure = [&](std::size_t b, std::size_t e) {

@@ -108,7 +108,8 @@ class UiFrameBuilder {
 
   static Vec2 Preferred(const GameObject& child, const RectTransform& rt) {
     Vec2 size = rt.sizeDelta;
-    if (const auto* g = child.GetComponent<LayoutGroup>(); g != nullptr && g->enabled() && (g->fitWidth || g->fitHeight)) {
+    if (const auto* g = child.GetComponent<LayoutGroup>();
+        g != nullptr && g->enabled() && (g->fitWidth || g->fitHeight)) {
       const Vec2 content = Content(*g, child, size.x);
       if (g->fitWidth) size.x = content.x;
       if (g->fitHeight) size.y = content.y;
@@ -279,4 +280,3 @@ std::uint64_t UiFrame::LayoutState(Vec2 screen_size, const Camera* camera) const
 }
 
 }  // namespace engine
-

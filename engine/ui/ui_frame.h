@@ -30,7 +30,7 @@ struct UiNode {
   float alpha = 1.0f;                       // product of the CanvasGroups above
   bool interactable = true;
   bool blocks_raycasts = true;
-  bool scaled = false;                      // some element on the way has a scale other than 1
+  bool scaled = false;  // some element on the way has a scale other than 1
   // The components the layout reads, as found by the pass.
   LayoutGroup* group = nullptr;
   LayoutElement* element = nullptr;
@@ -48,9 +48,9 @@ struct UiCanvas {
   Canvas* canvas = nullptr;
   bool world = false;
   int sorting_order = 0;
-  int tree_order = 0;  // position among all canvases in scene order, for stable sorting
-  float scale = 1.0f;  // screen pixels per reference pixel
-  std::vector<UiNode> nodes;  // in tree order, parents before children: the drawing order
+  int tree_order = 0;               // position among all canvases in scene order, for stable sorting
+  float scale = 1.0f;               // screen pixels per reference pixel
+  std::vector<UiNode> nodes;        // in tree order, parents before children: the drawing order
   std::vector<UiGraphic> graphics;  // in drawing order
 };
 

@@ -95,7 +95,17 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E> && HasEnumNames<E>::val
 };
 
 // Where a text block or a row of children sits inside its rectangle.
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 template <>
 struct EnumNames<Alignment> {
   static constexpr std::array<std::pair<const char*, Alignment>, 9> kNames{{

@@ -12,7 +12,8 @@ int FuzzCatalogue(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t mark = text.find(kContentMark);
   const std::string_view catalogue = text.substr(0, mark);
-  const std::string_view content = mark == std::string_view::npos ? std::string_view() : text.substr(mark + kContentMark.size());
+  const std::string_view content =
+      mark == std::string_view::npos ? std::string_view() : text.substr(mark + kContentMark.size());
   GameDatas datas;
   std::vector<std::string> errors;
   const bool read = ReadGameDatas(catalogue, content, datas, errors);

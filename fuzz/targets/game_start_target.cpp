@@ -95,7 +95,8 @@ int FuzzGameStart(const std::uint8_t* data, std::size_t size) {
   Require(within(m.room_state.pc_monitor, -1, d.PC_Monitors.size()), "the monitor lies outside the catalogue");
   for (const RI_Value& item : m.research.list) {
     const auto* category = d.ResearchCategory(item.category_id);
-    Require(category != nullptr && within(item.item_id, 0, category->size()), "a finished research lies outside the catalogue");
+    Require(category != nullptr && within(item.item_id, 0, category->size()),
+            "a finished research lies outside the catalogue");
   }
   Require(m.companies.list.size() == static_cast<std::size_t>(Companies::kCount), "the company list is not 20 long");
   engine.scenes().CloseAll();

@@ -1,10 +1,11 @@
 // The scene files with their prefabs. The input is a scene document, optionally followed by
 // prefab documents, each introduced by a line "#prefab NAME". A scene that loads is opened
 // in an engine with every game type registered and runs two frames, as the game would run it.
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "core/game_types.h"
 #include "engine/core/engine.h"
@@ -45,7 +46,8 @@ SceneInput SplitInput(std::string_view text) {
 // opened scene asks for, art it names).
 engine::Engine& FuzzEngine() {
   static engine::Engine* engine = [] {
-    const std::string data = std::filesystem::temp_directory_path() / ("gigsmith-fuzz-scene-" + std::to_string(::getpid()));
+    const std::string data =
+        std::filesystem::temp_directory_path() / ("gigsmith-fuzz-scene-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     engine::Platform::SetPersistentDataPath(data);
     engine::Platform::SetAssetRoots({GIGSMITH_SOURCE_ASSETS});
@@ -79,7 +81,8 @@ int FuzzSceneFile(const std::uint8_t* data, std::size_t size) {
     return true;
   };
   std::vector<std::string> errors;
-  std::unique_ptr<engine::Scene> scene = loader.LoadFromText("Fuzzed", input.scene, "Fuzzed.xml", &engine.scenes(), errors);
+  std::unique_ptr<engine::Scene> scene =
+      loader.LoadFromText("Fuzzed", input.scene, "Fuzzed.xml", &engine.scenes(), errors);
   Require(scene != nullptr || !errors.empty(), "a scene was refused without a reason");
   if (scene) {
     Require(errors.empty(), "a scene was built despite errors");

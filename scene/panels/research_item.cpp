@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/panels/panel_util.h"
 #include "scene/game_controller.h"
+#include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
 
 namespace gigsmith {
@@ -92,11 +92,20 @@ void ResearchItem::ChooseResearch() {
   // by name on the controller's object, as the design screen binds them.
   const char* choose = nullptr;
   switch (category) {
-    case 0: choose = "ChooseProjectPlatfom"; break;
-    case 1: choose = "ChooseProjectGenre"; break;
-    case 2: choose = "ChooseProjectTech"; break;
-    case 3: choose = "ChooseProjectOther"; break;
-    default: return;
+    case 0:
+      choose = "ChooseProjectPlatfom";
+      break;
+    case 1:
+      choose = "ChooseProjectGenre";
+      break;
+    case 2:
+      choose = "ChooseProjectTech";
+      break;
+    case 3:
+      choose = "ChooseProjectOther";
+      break;
+    default:
+      return;
   }
   panels::CallOperation(panels::ObjectOf(GI_Instance), choose, {std::to_string(item), std::to_string(d->PointsNeed)});
 }

@@ -46,7 +46,9 @@ std::string TeamHireUI::EnergyText(const TeamMemeber& c) {
   return std::to_string(c.energy_max) + " / " + std::to_string(c.energy_max);
 }
 
-std::string TeamHireUI::LevelText(const TeamMemeber& c) { return std::to_string(c.level) + " " + panels::Tr("TEAM_PFX1"); }
+std::string TeamHireUI::LevelText(const TeamMemeber& c) {
+  return std::to_string(c.level) + " " + panels::Tr("TEAM_PFX1");
+}
 
 std::string TeamHireUI::SalaryText(const TeamMemeber& c) {
   return "$" + FormatN0(c.salary) + " / " + panels::Tr("TEAM_PFX0");

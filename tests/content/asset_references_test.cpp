@@ -1,11 +1,11 @@
 // Every picture the catalogue names exists: drawn art under assets/, or a Twemoji icon
 // named in an icon manifest; art and icons still being drawn are listed in awaited.txt.
-#include "content_files.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "content_files.h"
 
 namespace content {
 namespace {

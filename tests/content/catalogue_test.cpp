@@ -1,11 +1,11 @@
 // The rules' expectations of the catalogue (assets/catalogue/catalogue.json) and of the
 // offers the scenes configure (assets/catalogue/content.json).
-#include "content_files.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+
+#include "content_files.h"
 
 namespace content {
 namespace {
@@ -55,14 +55,14 @@ TEST_F(Catalogue, ComputerPartsRiseInQualityPriceAndLevel) {
       if (i == 0) continue;
       const json& before = parts[i - 1];
       EXPECT_GT(part["power"].get<int>() + part["graphics"].get<int>(),
-                before["power"].get<int>() + before["graphics"].get<int>()) << field << " " << i;
+                before["power"].get<int>() + before["graphics"].get<int>())
+          << field << " " << i;
       EXPECT_GT(part["price"].get<double>(), before["price"].get<double>()) << field << " " << i;
       EXPECT_GE(part["need_level"].get<int>(), before["need_level"].get<int>()) << field << " " << i;
     }
   }
   constexpr double kStartingMoney = 25000.0;
-  EXPECT_LE(Cat("PC_Blocks")[0]["price"].get<double>() + Cat("PC_Monitors")[0]["price"].get<double>(),
-            kStartingMoney);
+  EXPECT_LE(Cat("PC_Blocks")[0]["price"].get<double>() + Cat("PC_Monitors")[0]["price"].get<double>(), kStartingMoney);
   EXPECT_EQ(Cat("PC_Blocks")[0]["need_level"].get<int>(), 1);
   EXPECT_EQ(Cat("PC_Monitors")[0]["need_level"].get<int>(), 1);
 }
@@ -103,8 +103,8 @@ TEST_F(Catalogue, ResearchItemsSuitSomethingAndNameThemselvesTheWayTheyAreShown)
     const char* field;
     int name_from_locale;  // 1 required, 0 forbidden, -1 either
   };
-  for (const Category category : {Category{"Platforms", 0}, Category{"Genres", 1}, Category{"Techologies", -1},
-                                  Category{"Other", 1}}) {
+  for (const Category category :
+       {Category{"Platforms", 0}, Category{"Genres", 1}, Category{"Techologies", -1}, Category{"Other", 1}}) {
     const json& items = Cat(category.field);
     // Trends are drawn from all but the last entry: a list of one would leave nothing to draw.
     EXPECT_GE(items.size(), 2u) << category.field;
@@ -138,8 +138,10 @@ TEST_F(Catalogue, EveryThemeHasABuildableSetOfBestMatches) {
   EXPECT_GE(themes.size(), 2u);
   for (size_t i = 0; i < themes.size(); ++i) {
     const json& theme = themes[i];
-    const std::pair<const char*, const char*> matches[] = {
-        {"best_platform", "Platforms"}, {"best_genre", "Genres"}, {"best_addon", "Other"}, {"best_tech", "Techologies"}};
+    const std::pair<const char*, const char*> matches[] = {{"best_platform", "Platforms"},
+                                                           {"best_genre", "Genres"},
+                                                           {"best_addon", "Other"},
+                                                           {"best_tech", "Techologies"}};
     bool in_range = true;
     for (const auto& [field, list] : matches) {
       const int index = theme[field].get<int>();

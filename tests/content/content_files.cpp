@@ -1,9 +1,9 @@
 #include "content_files.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <fstream>
+#include <pugixml.hpp>
 #include <regex>
 #include <sstream>
 
@@ -109,13 +109,12 @@ void CollectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
 
 const std::vector<std::string>& CountedQuestKeys() {
   static const std::vector<std::string> keys = {
-      "contract_complete", "education_complete", "research_complete", "project_complete",
-      "work_speedup",      "ads_launched",       "day_ended",         "money_earn",
-      "level_up",          "eat_purchased",      "happy_purchased",   "sleep_purchased",
-      "heal_purchased",    "comm_purchased",     "add_player_perk",   "pc_upgraded",
-      "pc_tuned",          "pc_broken",          "pc_fixed",          "rpoints_taked",
-      "team_hired",        "quests_complete",    "bar_item_purchased", "bonuses_used",
-      "events_completed",  "fights_complete",    "viruses_killed",    "energizers_used"};
+      "contract_complete", "education_complete", "research_complete",  "project_complete", "work_speedup",
+      "ads_launched",      "day_ended",          "money_earn",         "level_up",         "eat_purchased",
+      "happy_purchased",   "sleep_purchased",    "heal_purchased",     "comm_purchased",   "add_player_perk",
+      "pc_upgraded",       "pc_tuned",           "pc_broken",          "pc_fixed",         "rpoints_taked",
+      "team_hired",        "quests_complete",    "bar_item_purchased", "bonuses_used",     "events_completed",
+      "fights_complete",   "viruses_killed",     "energizers_used"};
   return keys;
 }
 

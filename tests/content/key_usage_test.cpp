@@ -1,13 +1,13 @@
 // Every language key the game asks for exists in every language document: the fixed keys
 // of the rules and scenes, the keys built from the catalogue, and the keys that code and
 // scene and prefab files spell out.
-#include "content_files.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "content_files.h"
 
 namespace content {
 namespace {
@@ -16,16 +16,47 @@ using nlohmann::json;
 
 // Keys the rules and panels ask for by their fixed names.
 const std::vector<std::string>& FixedKeys() {
-  static const std::vector<std::string> keys = {
-      "NOTY_TITLE",     "NOTY_TEXT",      "ON",             "OFF",           "HIGH",
-      "MEDIUM",         "LOW",            "DAY",            "DAYS",          "PTS",
-      "EDUCATION",      "RESEARCH_HEADLINE", "CONTRACT_END_0", "CONTRACT_END_1", "AVAILABLE_FROM",
-      "AVAILABLE_FROM2", "ALREADY_PURCHASED", "RES_DESC_ITEM0", "RES_DESC_ITEM1", "RES_DESC_ITEM2",
-      "TEAM_PFX0",      "TEAM_PFX1",      "TEAM_PFX2",      "EMPLOYER_STATE0", "EMPLOYER_STATE1",
-      "EMPLOYER_STATE2", "INVEST_PREFIX", "INCONF_PART0",   "INCONF_PART1",  "INCONF_PART2",
-      "INCONF_PART3",   "BUSINESS_BUY0",  "BUSINESS_BUY1",  "CONSULT_SUB0",  "CONSULT_SUB1",
-      "WELCOME_HEAD",   "WELCOME_TEXT",   "WELCOME_BUTTON", "PRIVACY_HEAD",  "PRIVACY_TEXT",
-      "PRIVACY_BUTTON"};
+  static const std::vector<std::string> keys = {"NOTY_TITLE",
+                                                "NOTY_TEXT",
+                                                "ON",
+                                                "OFF",
+                                                "HIGH",
+                                                "MEDIUM",
+                                                "LOW",
+                                                "DAY",
+                                                "DAYS",
+                                                "PTS",
+                                                "EDUCATION",
+                                                "RESEARCH_HEADLINE",
+                                                "CONTRACT_END_0",
+                                                "CONTRACT_END_1",
+                                                "AVAILABLE_FROM",
+                                                "AVAILABLE_FROM2",
+                                                "ALREADY_PURCHASED",
+                                                "RES_DESC_ITEM0",
+                                                "RES_DESC_ITEM1",
+                                                "RES_DESC_ITEM2",
+                                                "TEAM_PFX0",
+                                                "TEAM_PFX1",
+                                                "TEAM_PFX2",
+                                                "EMPLOYER_STATE0",
+                                                "EMPLOYER_STATE1",
+                                                "EMPLOYER_STATE2",
+                                                "INVEST_PREFIX",
+                                                "INCONF_PART0",
+                                                "INCONF_PART1",
+                                                "INCONF_PART2",
+                                                "INCONF_PART3",
+                                                "BUSINESS_BUY0",
+                                                "BUSINESS_BUY1",
+                                                "CONSULT_SUB0",
+                                                "CONSULT_SUB1",
+                                                "WELCOME_HEAD",
+                                                "WELCOME_TEXT",
+                                                "WELCOME_BUTTON",
+                                                "PRIVACY_HEAD",
+                                                "PRIVACY_TEXT",
+                                                "PRIVACY_BUTTON"};
   return keys;
 }
 
@@ -96,9 +127,8 @@ TEST(KeyUsage, KeysSpelledOutInCodeAndScenesExist) {
     if (underscore != std::string::npos) families.insert(entry.key.substr(0, underscore + 1));
   }
   const std::regex token(R"re("([A-Z][A-Z0-9]*_[A-Z0-9_]*[A-Z0-9])")re");
-  const char* folders[] = {"app",   "core",     "simulation", "activities", "business", "scene",
-                           "frontend", "widgets", "services",   "engine",     "assets/scenes",
-                           "assets/prefabs"};
+  const char* folders[] = {"app",      "core",    "simulation", "activities", "business",      "scene",
+                           "frontend", "widgets", "services",   "engine",     "assets/scenes", "assets/prefabs"};
   for (const char* folder : folders) {
     const auto root = SourceDir() / folder;
     if (!std::filesystem::is_directory(root)) continue;
@@ -119,8 +149,8 @@ TEST(KeyUsage, KeysSpelledOutInCodeAndScenesExist) {
         if (before == "Field(" || before == "field=" || before.ends_with("Op(")) continue;
         for (const auto& language : LanguageFiles()) {
           const LanguageDocument doc = ReadLanguage(language);
-          EXPECT_TRUE(doc.HasKeyOrStem(candidate))
-              << language << " lacks " << candidate << ", used in " << std::filesystem::relative(file.path(), SourceDir());
+          EXPECT_TRUE(doc.HasKeyOrStem(candidate)) << language << " lacks " << candidate << ", used in "
+                                                   << std::filesystem::relative(file.path(), SourceDir());
         }
       }
     }

@@ -1,10 +1,10 @@
 // The language documents: well formed, one entry per key, the same keys in every language.
-#include "content_files.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+
+#include "content_files.h"
 
 namespace content {
 namespace {
@@ -54,14 +54,14 @@ TEST(LanguageDocuments, HoldTheSameKeysInTheSameOrder) {
       EXPECT_NE(doc.Find(entry.key), nullptr) << file << " lacks " << entry.key;
     }
     for (const auto& entry : doc.entries) {
-      EXPECT_NE(reference.Find(entry.key), nullptr) << file << " has " << entry.key << " that "
-                                                   << LanguageFiles().front() << " lacks";
+      EXPECT_NE(reference.Find(entry.key), nullptr)
+          << file << " has " << entry.key << " that " << LanguageFiles().front() << " lacks";
     }
     const size_t common = std::min(doc.entries.size(), reference.entries.size());
     for (size_t i = 0; i < common; ++i) {
       if (doc.entries[i].key != reference.entries[i].key) {
-        ADD_FAILURE() << file << ": entry " << i << " is " << doc.entries[i].key << " where "
-                      << LanguageFiles().front() << " has " << reference.entries[i].key;
+        ADD_FAILURE() << file << ": entry " << i << " is " << doc.entries[i].key << " where " << LanguageFiles().front()
+                      << " has " << reference.entries[i].key;
         break;
       }
     }
@@ -77,8 +77,8 @@ TEST(LanguageDocuments, FragmentsKeepTheSpacesAtTheirJoins) {
     bool space_after;
   };
   const Fragment fragments[] = {
-      {"INCONF_PART0", false, true}, {"INCONF_PART1", true, true}, {"INCONF_PART2", false, true},
-      {"INCONF_PART3", true, false}, {"INVEST_PREFIX", true, false}, {"CONSULT_SUB0", false, true},
+      {"INCONF_PART0", false, true}, {"INCONF_PART1", true, true},    {"INCONF_PART2", false, true},
+      {"INCONF_PART3", true, false}, {"INVEST_PREFIX", true, false},  {"CONSULT_SUB0", false, true},
       {"CONSULT_SUB1", true, false}, {"AVAILABLE_FROM", false, true},
   };
   for (const auto& file : LanguageFiles()) {

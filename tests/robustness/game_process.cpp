@@ -32,7 +32,8 @@ bool GameProcess::Result::exited_ok() const { return WIFEXITED(status) && WEXITS
 std::string GameProcess::WriteScript(const std::string& script) {
   const fs::path path = folder_ / ("script" + std::to_string(++scripts_) + ".txt");
   std::ofstream(path) << script;
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   return path.string();
 }
 

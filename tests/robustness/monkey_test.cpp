@@ -1,7 +1,8 @@
 // The soak player: what it presses, what it refuses to press, and that a fault ends the run
 // with what is needed to repeat it.
-#include <gtest/gtest.h>
+#include "app/monkey.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <sstream>
 
 #include "app/headless_backend.h"
-#include "app/monkey.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/script_hooks.h"
@@ -116,8 +116,7 @@ TEST(ModelInvariantsTest, EachBrokenRuleIsNamed) {
       {"the team has 13 seats", [](GameModel& m) { m.team.members.pop_back(); }},
       {"quest index 10 is outside the catalogue of 10", [](GameModel& m) { m.quest_state.current_quest = 10; }},
       {"quest index -2", [](GameModel& m) { m.quest_state.current_quest = -2; }},
-      {"2 kinds of work at once",
-       [](GameModel& m) { m.work_info.is_contract = m.work_info.is_research = true; }},
+      {"2 kinds of work at once", [](GameModel& m) { m.work_info.is_contract = m.work_info.is_research = true; }},
   };
   for (const Case& c : cases) {
     GameModel model;

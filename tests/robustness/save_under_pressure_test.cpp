@@ -1,8 +1,7 @@
 // Saving when the disk is full or the data folder is read-only: the game goes on, says so in
 // the log, and the last good file stays as it was.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>

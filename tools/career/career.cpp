@@ -39,9 +39,21 @@ constexpr double kBarBusinessPrice = 25000.0;
 constexpr double kHealPrice = 850.0;
 constexpr int kHealAdds = 15;
 
-struct Course { std::string perk; int adds, points; double price; int level; };
-struct Food { double price; int food, mood, level; };
-struct Office { int level; double price; int seats; };
+struct Course {
+  std::string perk;
+  int adds, points;
+  double price;
+  int level;
+};
+struct Food {
+  double price;
+  int food, mood, level;
+};
+struct Office {
+  int level;
+  double price;
+  int seats;
+};
 
 struct Content {
   std::vector<Course> courses;
@@ -55,7 +67,8 @@ Content ReadContent() {
   Content c;
   for (const auto& e : doc["Courses"])
     c.courses.push_back({e["PerkCode"], e["PerkAdds"], e["ScoresNeed"], e["Price"], e["Level"]});
-  for (const auto& e : doc["FridgeOffers"]) c.food.push_back({e["MoneyNeed"], e["FoodAdds"], e["MoodAdds"], e["RequiredLevel"]});
+  for (const auto& e : doc["FridgeOffers"])
+    c.food.push_back({e["MoneyNeed"], e["FoodAdds"], e["MoodAdds"], e["RequiredLevel"]});
   for (const auto& e : doc["Offices"]) c.offices.push_back({e["level_need"], e["price"], e["seats"]});
   return c;
 }
@@ -88,7 +101,9 @@ class Career {
   }
 
   void Play(int days) {
-    std::printf("| day | money | rockets | level | skills dev/app/gam/spd/dsg/art/mgt/mkt | contracts | courses | research | product | team | owned | quest |\n");
+    std::printf(
+        "| day | money | rockets | level | skills dev/app/gam/spd/dsg/art/mgt/mkt | contracts | courses | research | "
+        "product | team | owned | quest |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     int last_day = P().day_number;
     while (P().day_number < days) {
@@ -141,7 +156,8 @@ class Career {
     GameModel& m = M();
     if (m.quest_state.current_quest >= 0 &&
         m.quest_state.current_quest + 1 < static_cast<int>(gm_->game_database.QuestsDB.size()) &&
-        m.quest_state.cuest_counter >= gm_->game_database.QuestsDB[static_cast<std::size_t>(m.quest_state.current_quest)].counter_max)
+        m.quest_state.cuest_counter >=
+            gm_->game_database.QuestsDB[static_cast<std::size_t>(m.quest_state.current_quest)].counter_max)
       gm_->CompleteCurrentQuest();
     if (Busy()) return;
     LookAfterNeeds();
@@ -185,7 +201,8 @@ class Career {
     const auto& boxes = gm_->game_database.PC_Blocks;
     const auto& monitors = gm_->game_database.PC_Monitors;
     const int next_box = m.room_state.pc_box + 1;
-    if (next_box < static_cast<int>(boxes.size()) && boxes[next_box].need_level <= p.level && boxes[next_box].price * 3 <= p.money)
+    if (next_box < static_cast<int>(boxes.size()) && boxes[next_box].need_level <= p.level &&
+        boxes[next_box].price * 3 <= p.money)
       BuyPart(false, next_box);
     const int next_mon = m.room_state.pc_monitor + 1;
     if (next_mon < static_cast<int>(monitors.size()) && monitors[next_mon].need_level <= p.level &&
@@ -224,8 +241,9 @@ class Career {
     if (contracts_since_course_ >= 3) {
       const Course* best = nullptr;
       for (const Course& c : content_.courses)
-        if (c.level <= p.level && c.price * 3 <= p.money && (best == nullptr || c.adds > best->adds ||
-                                                            (c.adds == best->adds && gm_->GetPlayerPerk(c.perk) < gm_->GetPlayerPerk(best->perk))))
+        if (c.level <= p.level && c.price * 3 <= p.money &&
+            (best == nullptr || c.adds > best->adds ||
+             (c.adds == best->adds && gm_->GetPlayerPerk(c.perk) < gm_->GetPlayerPerk(best->perk))))
           best = &c;
       if (best != nullptr) {
         gm_->AddMoney(-best->price, false);
@@ -244,7 +262,8 @@ class Career {
         const auto& items = ResearchItems(gm_->game_database, cat);
         for (int i = 0; i < static_cast<int>(items.size()); ++i) {
           const ResearchDetail& d = items[static_cast<std::size_t>(i)];
-          if (IsResearched(m.research, cat, i) || d.PointsNeed > m.research.points || d.MoneyNeed * 2 > p.money) continue;
+          if (IsResearched(m.research, cat, i) || d.PointsNeed > m.research.points || d.MoneyNeed * 2 > p.money)
+            continue;
           if (d.PointsNeed < best_points) best_cat = cat, best_item = i, best_points = d.PointsNeed;
         }
       }
@@ -313,7 +332,9 @@ class Career {
         best.project_tech = tech;
         best.project_other = other;
         best.steps_to_review = 1;
-        const auto points = [&](int cat, int i) { return ResearchItems(db, cat)[static_cast<std::size_t>(i)].PointsNeed; };
+        const auto points = [&](int cat, int i) {
+          return ResearchItems(db, cat)[static_cast<std::size_t>(i)].PointsNeed;
+        };
         best.project_points = 40 + 2 * (points(0, platform) + points(1, genre) + points(2, tech) + points(3, other));
       }
     }
@@ -332,14 +353,16 @@ class Career {
     const GameModel& m = M();
     std::string product = "-";
     if (m.project.is_released || m.work_info.is_project)
-      product = "#" + std::to_string(products_) + (m.project.steps_to_review == -1 ? " score " + std::to_string(m.project.project_score) : " in work");
+      product = "#" + std::to_string(products_) +
+                (m.project.steps_to_review == -1 ? " score " + std::to_string(m.project.project_score) : " in work");
     std::string owned = m.business.has_bar ? "bar" : "";
     if (m.game_state.office_0) owned += owned.empty() ? "office 0" : ", office 0";
     if (m.game_state.office_1) owned += ", office 1";
     if (owned.empty()) owned = "-";
-    std::printf("| %d | %.0f | %.0f | %d | %d/%d/%d/%d/%d/%d/%d/%d | %d | %d | %d | %s | %d | %s | %d |\n", p.day_number, p.money,
-                p.diamonds, p.level, p.development, p.apps, p.games, p.speed, p.design, p.art, p.management, p.marketing,
-                contracts_, courses_, researches_, product.c_str(), HiredEmployees(m.team), owned.c_str(), m.quest_state.current_quest);
+    std::printf("| %d | %.0f | %.0f | %d | %d/%d/%d/%d/%d/%d/%d/%d | %d | %d | %d | %s | %d | %s | %d |\n",
+                p.day_number, p.money, p.diamonds, p.level, p.development, p.apps, p.games, p.speed, p.design, p.art,
+                p.management, p.marketing, contracts_, courses_, researches_, product.c_str(), HiredEmployees(m.team),
+                owned.c_str(), m.quest_state.current_quest);
     std::fflush(stdout);
   }
 
@@ -361,9 +384,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const int value = std::atoi(argv[i + 1]);
-    if (flag == "--seed") seed = value;
-    else if (flag == "--days") days = value;
-    else if (flag == "--class") player_class = std::clamp(value, 0, 2);
+    if (flag == "--seed")
+      seed = value;
+    else if (flag == "--days")
+      days = value;
+    else if (flag == "--class")
+      player_class = std::clamp(value, 0, 2);
   }
   Career career(seed, player_class);
   career.Play(days);

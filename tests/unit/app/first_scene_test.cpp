@@ -1,7 +1,6 @@
 // A run started from another scene than the loader (`--scene GameScene`) still has the game
 // manager and the texts, so the office it opens is the office of the saved game.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,8 +19,9 @@ TEST(FirstSceneTest, TheOfficeOpenedFirstShowsTheSavedGame) {
       std::filesystem::temp_directory_path() / ("gigsmith-first-scene-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(std::string(GIGSMITH_SOURCE_DIR) + "/tests/scenarios/tutorial_done_restart.data/game_datas.wxd",
-                             folder / "game_datas.wxd");
+  std::filesystem::copy_file(
+      std::string(GIGSMITH_SOURCE_DIR) + "/tests/scenarios/tutorial_done_restart.data/game_datas.wxd",
+      folder / "game_datas.wxd");
   Options options;
   options.headless = true;
   options.data_dir = folder.string();

@@ -1,9 +1,9 @@
 // The windowed loop's pace: the frame cap while the picture changes, a slow wait for input once
 // it has stood still, the full rate again at the first change.
 
-#include <gtest/gtest.h>
-
 #include "app/frame_pacer.h"
+
+#include <gtest/gtest.h>
 
 namespace gigsmith {
 namespace {
@@ -37,12 +37,12 @@ TEST(FramePacerTest, TheIdleRateNeverExceedsALowerCapAndMinimisedWinsOverBoth) {
     double budget;
   };
   const Case cases[] = {
-      {10, true, false, 1.0 / 10},   // a cap below the idle rate stays the cap
+      {10, true, false, 1.0 / 10},  // a cap below the idle rate stays the cap
       {144, false, false, 1.0 / 144},
       {144, true, false, 1.0 / FramePacer::kIdleFramesPerSecond},
       {144, false, true, 1.0 / FramePacer::kMinimisedFramesPerSecond},
       {144, true, true, 1.0 / FramePacer::kMinimisedFramesPerSecond},
-      {0, false, false, 1.0},        // a cap of nothing is one frame a second, never a division by 0
+      {0, false, false, 1.0},  // a cap of nothing is one frame a second, never a division by 0
   };
   for (const Case& c : cases) {
     FramePacer pacer(c.cap);

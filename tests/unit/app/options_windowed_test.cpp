@@ -18,8 +18,8 @@ TEST(OptionsWindowedTest, AScriptPlaysInAWindowOnlyWhenAskedAndOnlyAsAScript) {
   struct Case {
     std::vector<std::string> words;
     bool accepted;
-    bool headless;           // when accepted
-    const char* refusal;     // when refused: part of the message
+    bool headless;        // when accepted
+    const char* refusal;  // when refused: part of the message
   };
   const Case cases[] = {
       {{"--script", "a.txt", "--windowed"}, true, false, ""},

@@ -1,4 +1,6 @@
 // The runner's commands, and above all that a failing command fails the run with its line.
+#include "app/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "app/application.h"
 #include "app/headless_backend.h"
-#include "app/scenario_runner.h"
 #include "engine/core/log.h"
 
 namespace gigsmith {
@@ -77,9 +78,7 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
   }
 }
 
-TEST_F(ScenarioRunnerTest, QuitEndsTheScriptEarly) {
-  EXPECT_EQ(Run("quit\nbogus\n"), 0);
-}
+TEST_F(ScenarioRunnerTest, QuitEndsTheScriptEarly) { EXPECT_EQ(Run("quit\nbogus\n"), 0); }
 
 TEST_F(ScenarioRunnerTest, CallRunsABoundOperation) {
   EXPECT_EQ(Run("wait-scene Menu\ncall GameManager LoadGameLevel GameScene\nframes 14\n"

@@ -2,7 +2,6 @@
 // platform services: what the script cannot see from the model, the reports to the game
 // service and to analytics, must follow the player through every step.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,7 +50,8 @@ TEST_F(TutorialPlaythroughTest, EveryStepIsReportedOnceInOrderAndTheEndUnlocksTh
     Application app(options_, std::make_unique<HeadlessBackend>(options_.dt));
     ASSERT_TRUE(app.Start());
     ScenarioRunner runner(app, output);
-    ASSERT_EQ(runner.RunFile(std::string(GIGSMITH_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.txt"), 0) << output.str();
+    ASSERT_EQ(runner.RunFile(std::string(GIGSMITH_SOURCE_DIR) + "/tests/scenarios/tutorial_whole.txt"), 0)
+        << output.str();
   }
 
   std::vector<std::string> steps;

@@ -1,11 +1,12 @@
 // Setting a damaged file aside: its name tells when, it never takes the place of another one.
+#include "engine/core/file_util.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/core/clock.h"
-#include "engine/core/file_util.h"
 #include "unit/engine/local_time.h"
 
 namespace engine {

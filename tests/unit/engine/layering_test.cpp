@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 // The layer of each top-level folder; a file may include project headers of its own layer or below.
 int LayerOf(const std::string& folder) {
   static const std::map<std::string, int> layers = {
-      {"engine/core", 0}, {"engine/ui", 0}, {"engine/sdl", 1}, {"services", 1}, {"core", 2},
-      {"simulation", 2},  {"activities", 2}, {"business", 2},  {"scene", 3},    {"frontend", 3},
-      {"widgets", 3},     {"app", 4}};
+      {"engine/core", 0}, {"engine/ui", 0}, {"engine/sdl", 1}, {"services", 1}, {"core", 2},    {"simulation", 2},
+      {"activities", 2},  {"business", 2},  {"scene", 3},      {"frontend", 3}, {"widgets", 3}, {"app", 4}};
   auto it = layers.find(folder);
   return it == layers.end() ? -1 : it->second;
 }

@@ -1,10 +1,11 @@
+#include "engine/core/platform.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/file_util.h"
 #include "engine/core/log.h"
-#include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 
 namespace engine {

@@ -155,9 +155,12 @@ TEST_F(PrefabTest, MistakesNameTheFileTheyAreIn) {
   const Case cases[] = {
       {"error inside the prefab", "<Scene>\n<Instance prefab=\"Broken\" name=\"B\"/>\n</Scene>",
        "Broken.xml:3: Label has no field \"colour\""},
-      {"override of nothing", "<Scene>\n<Instance prefab=\"Offer\" name=\"O\">\n<Set path=\"Nope\" component=\"Label\" field=\"text\" value=\"x\"/>\n</Instance>\n</Scene>",
+      {"override of nothing",
+       "<Scene>\n<Instance prefab=\"Offer\" name=\"O\">\n<Set path=\"Nope\" component=\"Label\" field=\"text\" "
+       "value=\"x\"/>\n</Instance>\n</Scene>",
        "scene.xml:3: prefab \"Offer\" has no Label.text at \"Nope\""},
-      {"missing prefab", "<Scene>\n\n<Instance prefab=\"Ghost\" name=\"G\"/>\n</Scene>", "scene.xml:3: prefab file not found: Ghost"},
+      {"missing prefab", "<Scene>\n\n<Instance prefab=\"Ghost\" name=\"G\"/>\n</Scene>",
+       "scene.xml:3: prefab file not found: Ghost"},
       {"endless nesting", "<Scene><Instance prefab=\"Loop\" name=\"L\"/></Scene>", "contains an instance of itself"},
       {"'@' outside a prefab", "<Scene><Object name=\"X\"><Label buddy=\"@/Y\"/></Object></Scene>",
        "no object at path \"@/Y\""},

@@ -1,9 +1,10 @@
 // Scene files: fields, references and bindings are wired; every mistake names file and line.
+#include "engine/core/scene_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
-#include "engine/core/scene_loader.h"
 
 namespace engine {
 namespace {
@@ -108,11 +109,16 @@ TEST_F(SceneLoaderTest, EveryMistakeIsReportedWithFileLineAndWhatWasExpected) {
        "test.xml:3: Panel.count: expected int, found \"three\""},
       {"broken path", "<Scene>\n<Object name=\"X\">\n<Panel target=\"X/Missing\"/>\n</Object>\n</Scene>",
        "test.xml:3: no object at path \"X/Missing\""},
-      {"wrong component", "<Scene>\n<Object name=\"X\">\n<Panel peer=\"X/Y\"/>\n<Object name=\"Y\"/>\n</Object>\n</Scene>",
+      {"wrong component",
+       "<Scene>\n<Object name=\"X\">\n<Panel peer=\"X/Y\"/>\n<Object name=\"Y\"/>\n</Object>\n</Scene>",
        "test.xml:3: reference \"X/Y\": the object has no component of the expected type"},
-      {"unknown operation", "<Scene>\n<Object name=\"X\">\n<Panel>\n<onPress target=\"X\" op=\"Panel.Nope\"/>\n</Panel>\n</Object>\n</Scene>",
+      {"unknown operation",
+       "<Scene>\n<Object name=\"X\">\n<Panel>\n<onPress target=\"X\" "
+       "op=\"Panel.Nope\"/>\n</Panel>\n</Object>\n</Scene>",
        "test.xml:4: object \"X\" has no operation Panel.Nope"},
-      {"bad argument", "<Scene>\n<Object name=\"X\">\n<Panel>\n<onPress target=\"X\" op=\"Add\" arg=\"x\"/>\n</Panel>\n</Object>\n</Scene>",
+      {"bad argument",
+       "<Scene>\n<Object name=\"X\">\n<Panel>\n<onPress target=\"X\" op=\"Add\" "
+       "arg=\"x\"/>\n</Panel>\n</Object>\n</Scene>",
        "test.xml:4: Add: argument 1 \"x\" is not a int"},
       {"not well-formed", "<Scene>\n<Object name=\"X\">\n</Scene>", "test.xml:3: not well-formed XML"},
   };

@@ -1,11 +1,11 @@
 // The fingerprint of what a frame is made from: whatever runs before them, values changed
 // together must still change it, or a window keeps showing the old picture.
 
+#include "engine/ui/state_hash.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "engine/ui/state_hash.h"
 
 namespace engine {
 namespace {

@@ -129,7 +129,8 @@ TEST(UiAnimatorControllerTest, BrokenControllersNameFileAndLine) {
     <Clip name="A" length="1"><Track property="wobble"><Key time="0" value="1"/></Track></Clip>
     <State name="S" clip="Missing"/>
     <Transition from="S" to="S" when="Nope"/>
-  </AnimatorController>)", "anim/bad.xml", errors);
+  </AnimatorController>)",
+                                       "anim/bad.xml", errors);
   EXPECT_EQ(c, nullptr);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_NE(errors[0].find("anim/bad.xml:2"), std::string::npos) << errors[0];

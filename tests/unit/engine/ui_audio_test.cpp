@@ -1,11 +1,11 @@
 // Audio sources on the virtual mixer: play positions follow frame time, a clip that plays
 // once ends at its length (read from the Ogg file), loops wrap, music replaces music.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
@@ -38,7 +38,8 @@ void WriteOgg(const fs::path& file, std::uint32_t rate, std::uint64_t samples, i
   page(0, id);
   for (int i = 0; i < middle; ++i) page(samples / 2, std::vector<unsigned char>(255, 0));
   page(samples, std::vector<unsigned char>(40, 0));
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class UiAudioTest : public ::testing::Test {
@@ -49,13 +50,14 @@ class UiAudioTest : public ::testing::Test {
     fs::create_directories(root / "sfx");
     WriteOgg(root / "music" / "theme.ogg", 44100, 44100ull * 30);  // 30 s
     WriteOgg(root / "music" / "other.ogg", 48000, 48000ull * 10);
-    WriteOgg(root / "sfx" / "pop.ogg", 44100, 22050);                // 0.5 s
+    WriteOgg(root / "sfx" / "pop.ogg", 44100, 22050);  // 0.5 s
     Platform::SetAssetRoots({root.string()});
     ASSERT_NE(ui.Open(R"(<Scene>
       <Object name="Music"><AudioSource clip="music/theme"/></Object>
       <Object name="Radio"><AudioSource clip="music/other" loop="true"/></Object>
       <Object name="Pop"><AudioSource clip="sfx/pop" playOnAwake="true"/></Object>
-    </Scene>)"), nullptr);
+    </Scene>)"),
+              nullptr);
   }
   void TearDown() override { fs::remove_all(root); }
   void Run(float seconds) {

@@ -32,14 +32,39 @@ TEST(UiButtonTest, TintFollowsHoverPressAndDisabledStates) {
     ButtonState state;
     Color tint;
   };
-  const Color white{1, 1, 1, 1}, light{224 / 255.0f, 224 / 255.0f, 224 / 255.0f, 1}, dark{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
+  const Color white{1, 1, 1, 1}, light{224 / 255.0f, 224 / 255.0f, 224 / 255.0f, 1},
+      dark{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
   const std::vector<Step> steps = {
-      {"away", [](Input& in) { in.MoveMouse({500, 500}); }, ButtonState::Normal, white},
-      {"hover", [](Input& in) { in.MoveMouse({50, 50}); }, ButtonState::Highlighted, light},
-      {"press", [](Input& in) { in.PressMouse(0, {50, 50}); }, ButtonState::Pressed, dark},
-      {"dragged off while held", [](Input& in) { in.MoveMouse({500, 500}); }, ButtonState::Highlighted, light},
-      {"back on", [](Input& in) { in.MoveMouse({50, 50}); }, ButtonState::Pressed, dark},
-      {"release", [](Input& in) { in.ReleaseMouse(0, {50, 50}); }, ButtonState::Highlighted, light},
+      {"away",
+       [](Input& in) {
+         in.MoveMouse({500, 500});
+       },
+       ButtonState::Normal, white},
+      {"hover",
+       [](Input& in) {
+         in.MoveMouse({50, 50});
+       },
+       ButtonState::Highlighted, light},
+      {"press",
+       [](Input& in) {
+         in.PressMouse(0, {50, 50});
+       },
+       ButtonState::Pressed, dark},
+      {"dragged off while held",
+       [](Input& in) {
+         in.MoveMouse({500, 500});
+       },
+       ButtonState::Highlighted, light},
+      {"back on",
+       [](Input& in) {
+         in.MoveMouse({50, 50});
+       },
+       ButtonState::Pressed, dark},
+      {"release",
+       [](Input& in) {
+         in.ReleaseMouse(0, {50, 50});
+       },
+       ButtonState::Highlighted, light},
   };
   for (const Step& s : steps) {
     ui.Frame(s.input);

@@ -28,8 +28,12 @@ class UiInputFieldTest : public ::testing::Test {
     field = ui.Get<InputField>("Canvas/Name");
   }
   std::string Shown() { return ui.Get<Text>("Canvas/Name/Text")->text; }
-  void Type(const std::string& text) { ui.Frame([&](Input& in) { in.AddText(text); }); }
-  void Key(engine::Key k) { ui.Frame([k](Input& in) { in.PressKey(k); }); }
+  void Type(const std::string& text) {
+    ui.Frame([&](Input& in) { in.AddText(text); });
+  }
+  void Key(engine::Key k) {
+    ui.Frame([k](Input& in) { in.PressKey(k); });
+  }
 
   UiTestScene ui;
   InputField* field = nullptr;

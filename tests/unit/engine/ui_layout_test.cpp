@@ -21,7 +21,8 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
 TEST(UiLayoutTest, PlaceCombinesAnchorsPivotPositionAndSize) {
   const Rect parent{100, 50, 400, 200};
   // Pinned to the centre, pivot in the middle.
-  ExpectRect(RectTransform::Place(parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}), 250, 130, 100, 40);
+  ExpectRect(RectTransform::Place(parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}), 250, 130, 100,
+             40);
   // Pinned to the bottom-right corner with the pivot there, moved up and left.
   ExpectRect(RectTransform::Place(parent, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {60, 30}), 430, 200, 60, 30);
   // Stretched across the width with a margin of 8 each side, 30 high at the top.
@@ -52,7 +53,8 @@ TEST_P(CanvasAspectTest, ExpandKeepsTheReferenceRectangleAndAnchorsFollowTheEdge
   const Rect tr = ui.Get<RectTransform>("Canvas/TopRight")->screenRect();
   ExpectRect(tr, c.screen.x - 220 * c.scale, 20 * c.scale, 200 * c.scale, 80 * c.scale);
   // The bottom bar spans the whole screen width.
-  ExpectRect(ui.Get<RectTransform>("Canvas/Bar")->screenRect(), 0, c.screen.y - 100 * c.scale, c.screen.x, 100 * c.scale);
+  ExpectRect(ui.Get<RectTransform>("Canvas/Bar")->screenRect(), 0, c.screen.y - 100 * c.scale, c.screen.x,
+             100 * c.scale);
   // The 1280 x 720 reference box is always wholly visible and centred.
   const Rect mid = ui.Get<RectTransform>("Canvas/Middle")->screenRect();
   EXPECT_GE(mid.x, -0.01f);
@@ -65,9 +67,9 @@ TEST_P(CanvasAspectTest, ExpandKeepsTheReferenceRectangleAndAnchorsFollowTheEdge
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, CanvasAspectTest,
-                         ::testing::Values(AspectCase{{1280, 720}, 1.0f, {1280, 720}},      // 16:9 reference
-                                           AspectCase{{2560, 1440}, 2.0f, {1280, 720}},     // high DPI
-                                           AspectCase{{1024, 768}, 0.8f, {1280, 960}},      // 4:3 is taller
+                         ::testing::Values(AspectCase{{1280, 720}, 1.0f, {1280, 720}},       // 16:9 reference
+                                           AspectCase{{2560, 1440}, 2.0f, {1280, 720}},      // high DPI
+                                           AspectCase{{1024, 768}, 0.8f, {1280, 960}},       // 4:3 is taller
                                            AspectCase{{2560, 1080}, 1.5f, {1706.67f, 720}},  // 21:9 is wider
                                            AspectCase{{800, 600}, 0.625f, {1280, 960}}));
 

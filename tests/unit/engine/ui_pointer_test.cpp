@@ -115,7 +115,8 @@ TEST(UiPointerLifetimeTest, AButtonDestroyedByItsOwnClickIsForgotten) {
       <Object name="Close"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" size="100 100"/><Image/>
         <Button><onClick target="Canvas/Panel" op="Go"/></Button></Object>
     </Object>
-  </Object></Scene>)"), nullptr);
+  </Object></Scene>)"),
+            nullptr);
   ui.Tap({50, 50});
   EXPECT_EQ(ui.Find("Canvas/Panel"), nullptr);
   // The pointer stays where the button was, moves and presses again: nothing is left to call.
@@ -150,7 +151,8 @@ TEST(UiPointerLifetimeTest, AButtonWhoseSceneIsReplacedUnderThePointerIsForgotte
 
 TEST(UiCameraTest, ScreenAndWorldPointsConvertBothWays) {
   UiTestScene ui({1024, 768});
-  ui.Open(R"(<Scene><Object name="Camera"><Transform position="48 2 -10"/><Camera orthographicSize="4"/></Object></Scene>)");
+  ui.Open(
+      R"(<Scene><Object name="Camera"><Transform position="48 2 -10"/><Camera orthographicSize="4"/></Object></Scene>)");
   const Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);
   EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 96.0f);

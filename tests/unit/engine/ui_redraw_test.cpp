@@ -170,7 +170,10 @@ TEST_P(UiRedrawChangeTest, IsDrawnAfterAQuietPeriod) {
 
 const Change kChanges[] = {
     {"LabelText", [](UiRedrawTest& t) { t.Get<Text>("Title")->SetText("Goodbye"); }},
-    {"LabelColourWrittenDirectly", [](UiRedrawTest& t) { t.Get<Text>("Title")->color = {1, 0, 0, 1}; }},
+    {"LabelColourWrittenDirectly",
+     [](UiRedrawTest& t) {
+       t.Get<Text>("Title")->color = {1, 0, 0, 1};
+     }},
     {"ObjectActivated", [](UiRedrawTest& t) { t.ui.Find("Canvas/Panel/Hidden")->SetActive(true); }},
     {"ObjectDeactivated", [](UiRedrawTest& t) { t.ui.Find("Canvas/Panel/List/Row1")->SetActive(false); }},
     {"ComponentDisabled", [](UiRedrawTest& t) { t.Get<Image>("List/Row0")->SetEnabled(false); }},
@@ -190,27 +193,53 @@ const Change kChanges[] = {
        for (int i = 0; i < 40; ++i) t.Step();  // to the clip's second key
      }},
     {"AnimationPlaced", [](UiRedrawTest& t) { t.Get<Animator>("Pulse")->SetNormalizedTime(0.5f); }},
-    {"ElementMoved", [](UiRedrawTest& t) { t.Get<RectTransform>("Bar")->anchoredPosition = {10, 50}; }},
-    {"ElementScaled", [](UiRedrawTest& t) { t.ui.Find("Canvas/Panel/Ok")->transform.local_scale = {1.2f, 1.2f, 1}; }},
+    {"ElementMoved",
+     [](UiRedrawTest& t) {
+       t.Get<RectTransform>("Bar")->anchoredPosition = {10, 50};
+     }},
+    {"ElementScaled",
+     [](UiRedrawTest& t) {
+       t.ui.Find("Canvas/Panel/Ok")->transform.local_scale = {1.2f, 1.2f, 1};
+     }},
     {"GroupFaded", [](UiRedrawTest& t) { t.Get<CanvasGroup>("")->SetAlpha(0.5f); }},
     {"LayoutSpacing", [](UiRedrawTest& t) { t.Get<VerticalLayoutGroup>("List")->spacing = 10; }},
     {"PreferredSize", [](UiRedrawTest& t) { t.Get<LayoutElement>("List/Row0")->preferredHeight = 50; }},
-    {"GridCells", [](UiRedrawTest& t) { t.Get<GridLayoutGroup>("Grid")->cellSize = {40, 40}; }},
-    {"WorldObjectMoved", [](UiRedrawTest& t) { t.ui.Find("Lamp")->transform.local_position = {0, 0, 0}; }},
-    {"WorldCanvasMoved", [](UiRedrawTest& t) { t.ui.Find("Sign")->transform.local_position = {-1, 0, 0}; }},
-    {"CameraMoved", [](UiRedrawTest& t) { t.ui.Find("Camera")->transform.local_position = {1, 0, 0}; }},
+    {"GridCells",
+     [](UiRedrawTest& t) {
+       t.Get<GridLayoutGroup>("Grid")->cellSize = {40, 40};
+     }},
+    {"WorldObjectMoved",
+     [](UiRedrawTest& t) {
+       t.ui.Find("Lamp")->transform.local_position = {0, 0, 0};
+     }},
+    {"WorldCanvasMoved",
+     [](UiRedrawTest& t) {
+       t.ui.Find("Sign")->transform.local_position = {-1, 0, 0};
+     }},
+    {"CameraMoved",
+     [](UiRedrawTest& t) {
+       t.ui.Find("Camera")->transform.local_position = {1, 0, 0};
+     }},
     {"CameraZoomed", [](UiRedrawTest& t) { t.ui.Get<Camera>("Camera")->orthographicSize = 3; }},
-    {"SkyColour", [](UiRedrawTest& t) { t.ui.Get<Camera>("Camera")->backgroundColor = {0, 0, 0, 1}; }},
-    {"WindowResized", [](UiRedrawTest& t) { t.ui.engine.set_screen_size({1024, 768}); }},
+    {"SkyColour",
+     [](UiRedrawTest& t) {
+       t.ui.Get<Camera>("Camera")->backgroundColor = {0, 0, 0, 1};
+     }},
+    {"WindowResized",
+     [](UiRedrawTest& t) {
+       t.ui.engine.set_screen_size({1024, 768});
+     }},
     {"InterfaceScale", [](UiRedrawTest&) { Canvas::set_ui_scale(1.25f); }},
     {"QualityLevel", [](UiRedrawTest&) { Platform::SetQualityLevel(0); }},
     {"InputFieldText", [](UiRedrawTest& t) { t.Get<InputField>("Name")->SetText("Ada"); }},
-    {"InputFieldFocused", [](UiRedrawTest& t) {
+    {"InputFieldFocused",
+     [](UiRedrawTest& t) {
        const Vec2 at = t.Get<RectTransform>("Name")->screenRect().center();
        t.Step([at](Input& in) { in.PressMouse(0, at); });
        t.Step([at](Input& in) { in.ReleaseMouse(0, at); });
      }},
-    {"PointerOverAButton", [](UiRedrawTest& t) {
+    {"PointerOverAButton",
+     [](UiRedrawTest& t) {
        const Vec2 at = t.Get<RectTransform>("Ok")->screenRect().center();
        t.Step([at](Input& in) { in.MoveMouse(at); });
      }},
@@ -222,12 +251,18 @@ INSTANTIATE_TEST_SUITE_P(Changes, UiRedrawChangeTest, ::testing::ValuesIn(kChang
 // another value after a quiet period, is drawn as the frame built from scratch shows it.
 TEST_F(UiRedrawTest, EveryConfigurableValueOfWhatIsDrawnIsDrawnWhenItChanges) {
   const std::vector<std::pair<const char*, const char*>> targets = {
-      {"Canvas/Panel", "RectTransform"},        {"Canvas/Panel", "CanvasGroup"},
-      {"Canvas/Panel", "Image"},                {"Canvas/Panel/Title", "Text"},
-      {"Canvas/Panel/Bar", "Image"},            {"Canvas/Panel/List", "VerticalLayoutGroup"},
-      {"Canvas/Panel/List/Row0", "LayoutElement"}, {"Canvas/Panel/Grid", "GridLayoutGroup"},
-      {"Canvas", "Canvas"},                     {"Sign", "Canvas"},
-      {"Lamp", "SpriteRenderer"},               {"Camera", "Camera"},
+      {"Canvas/Panel", "RectTransform"},
+      {"Canvas/Panel", "CanvasGroup"},
+      {"Canvas/Panel", "Image"},
+      {"Canvas/Panel/Title", "Text"},
+      {"Canvas/Panel/Bar", "Image"},
+      {"Canvas/Panel/List", "VerticalLayoutGroup"},
+      {"Canvas/Panel/List/Row0", "LayoutElement"},
+      {"Canvas/Panel/Grid", "GridLayoutGroup"},
+      {"Canvas", "Canvas"},
+      {"Sign", "Canvas"},
+      {"Lamp", "SpriteRenderer"},
+      {"Camera", "Camera"},
   };
   // Values to try by the field's type; a value the field does not take is skipped.
   const std::map<std::string, std::vector<std::string>> values = {
@@ -240,9 +275,9 @@ TEST_F(UiRedrawTest, EveryConfigurableValueOfWhatIsDrawnIsDrawnWhenItChanges) {
       {"sprite", {kLampOn, kFill, ""}},
       {"font", {"serif", ""}},
       {"insets \"left top right bottom\"", {"4 8 12 16", "0"}},
-      {"word", {"sliced", "filled", "simple", "vertical", "radial", "horizontal", "top", "right", "left",
-                "middle-center", "lower-right", "upper-left", "shrink", "match", "constant", "expand", "world",
-                "overlay"}},
+      {"word",
+       {"sliced", "filled", "simple", "vertical", "radial", "horizontal", "top", "right", "left", "middle-center",
+        "lower-right", "upper-left", "shrink", "match", "constant", "expand", "world", "overlay"}},
   };
   // Each value on a scene of its own, so that every value is tried from the same start.
   const auto component_of = [this](const char* path, const char* type) -> Component* {

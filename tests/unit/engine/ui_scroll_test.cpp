@@ -16,14 +16,17 @@ using testing::UiTestScene;
 std::string Scene() {
   std::string rows;
   for (int i = 0; i < 10; ++i)
-    rows += "<Object name=\"Row" + std::to_string(i) + "\"><RectTransform size=\"0 50\"/><Image/><Button>"
-            "<onClick target=\"Canvas/Log\" op=\"SetText\" arg=\"row" + std::to_string(i) + "\"/></Button></Object>";
+    rows += "<Object name=\"Row" + std::to_string(i) +
+            "\"><RectTransform size=\"0 50\"/><Image/><Button>"
+            "<onClick target=\"Canvas/Log\" op=\"SetText\" arg=\"row" +
+            std::to_string(i) + "\"/></Button></Object>";
   return R"(<Scene><Object name="Canvas"><Canvas/>
     <Object name="Log"><RectTransform/><Text/></Object>
     <Object name="View"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" position="100 100" size="300 200"/>
       <Image color="#00000010"/><RectMask/><ScrollRect content="Canvas/View/List" inertia="false" scrollSensitivity="50"/>
       <Object name="List"><RectTransform anchorMin="0 0" anchorMax="1 0" pivot="0.5 0" size="0 0"/>
-        <VerticalLayoutGroup fitHeight="true"/>)" + rows + R"(</Object>
+        <VerticalLayoutGroup fitHeight="true"/>)" +
+         rows + R"(</Object>
     </Object></Object></Scene>)";
 }
 

@@ -39,9 +39,9 @@ TEST(UiTextTest, WrapsAtSpacesAndBreaksWordsLongerThanTheLine) {
   };
   const std::vector<Case> cases = {
       {"one two three", 1000, {"onetwothree"}},
-      {"one two three", 75, {"onetwo", "three"}},          // "one two" is 70 px
+      {"one two three", 75, {"onetwo", "three"}},  // "one two" is 70 px
       {"one two three", 65, {"one", "two", "three"}},
-      {"abcdefghij", 40, {"abcd", "efgh", "ij"}},          // no space: broken between letters
+      {"abcdefghij", 40, {"abcd", "efgh", "ij"}},  // no space: broken between letters
       {"a\nb", 1000, {"a", "b"}},
       {"Привет, мир! 100 ₽", 75, {"Привет,", "мир!", "100₽"}},  // code points, not bytes
   };

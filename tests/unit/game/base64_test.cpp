@@ -1,15 +1,20 @@
 // Base64 of RFC 4648, and the texts that must be refused rather than half decoded.
+#include "core/base64.h"
+
 #include <gtest/gtest.h>
 
-#include "core/base64.h"
 #include "engine/core/random.h"
 
 namespace gigsmith {
 namespace {
 
 TEST(Base64Test, TheStandardTestVectors) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
   for (const auto& [plain, encoded] : vectors) {
     EXPECT_EQ(EncodeBase64(plain), encoded);

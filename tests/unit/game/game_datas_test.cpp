@@ -1,9 +1,10 @@
 // The catalogue as the game requires it, and the clear errors when it is not.
+#include "core/game_datas.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "core/game_datas.h"
 #include "engine/core/file_util.h"
 
 namespace gigsmith {
@@ -51,7 +52,10 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
        "PC_Blocks[2] \"Server\" слабее предыдущего"},
       {"a weaker monitor", [](Json& j) { j["PC_Monitors"][1]["graphics"] = 0; }, "PC_Monitors[1]"},
       {"an unknown skill", [](Json& j) { j["PerksDB"][3]["Code"] = "cooking"; }, "PerksDB[3]: \"cooking\""},
-      {"four needs", [](Json& j) { j["Components"][1]["Needs"] = Json::parse(R"([{"perkID":0},{"perkID":1},{"perkID":2},{"perkID":3}])"); },
+      {"four needs",
+       [](Json& j) {
+         j["Components"][1]["Needs"] = Json::parse(R"([{"perkID":0},{"perkID":1},{"perkID":2},{"perkID":3}])");
+       },
        "Components[1]: 4 требований"},
       {"a need of no skill", [](Json& j) { j["Components"][0]["Needs"][0]["perkID"] = 8; }, "perkID 8 вне списка"},
       {"no genres", [](Json& j) { j["Genres"] = Json::array(); }, "список Genres пуст"},
@@ -80,7 +84,8 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
 }
 
 TEST(GameDatasTest, QuestKeysAreTheLifetimeCounters) {
-  for (const char* key : {"contract_complete", "money_earn", "wait_new_quests", "ads_launched"}) EXPECT_TRUE(IsQuestKey(key));
+  for (const char* key : {"contract_complete", "money_earn", "wait_new_quests", "ads_launched"})
+    EXPECT_TRUE(IsQuestKey(key));
   for (const char* key : {"", "Money_earn", "is_paused"}) EXPECT_FALSE(IsQuestKey(key));
 }
 

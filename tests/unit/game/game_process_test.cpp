@@ -156,7 +156,8 @@ TEST_F(GameProcessTest, KillingTheGameDuringABurstOfSavesNeverLeavesAnUnreadable
       EXPECT_EQ(model.player_info.name.rfind("Saver ", 0), 0u) << model.player_info.name;
       // Name and money of one and the same save, never a mix of two.
       if (model.player_info.name.rfind("Saver ", 0) == 0) {
-        EXPECT_EQ(model.player_info.money, 1000.0 + std::atoi(model.player_info.name.c_str() + 6)) << model.player_info.name;
+        EXPECT_EQ(model.player_info.money, 1000.0 + std::atoi(model.player_info.name.c_str() + 6))
+            << model.player_info.name;
       }
     }
     for (const auto& entry : fs::directory_iterator(Data()))

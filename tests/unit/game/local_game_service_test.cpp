@@ -1,5 +1,7 @@
 // The local game service: reports served a frame later, steps capped at the achievement's size,
 // best scores kept, and its records file written atomically, read back, set aside when damaged.
+#include "services/local_game_service.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "business/game_service_account.h"
 #include "business/game_service_ids.h"
-#include "services/local_game_service.h"
 #include "unit/game/support/manager_fixture.h"
 
 namespace gigsmith {
@@ -81,13 +82,13 @@ TEST_F(LocalGameServiceTest, RequestsAreServedAtTheNextDeliveryInTheOrderTheyCam
 TEST_F(LocalGameServiceTest, StepsStopAtTheAchievementsSizeAndNeverGoBack) {
   struct Report {
     const char* what;
-    int steps;        // an increment, or
-    double percent;   // a progress report when steps is 0
+    int steps;       // an increment, or
+    double percent;  // a progress report when steps is 0
     int expected_steps;
     bool expected_unlocked;
   };
   const Report reports[] = {
-      {"a quarter by percent", 0, 25.0, 12, false},   // 12.5 steps: only whole steps count
+      {"a quarter by percent", 0, 25.0, 12, false},  // 12.5 steps: only whole steps count
       {"ten steps", 10, 0.0, 22, false},
       {"a lower percent does not take steps away", 0, 10.0, 22, false},
       {"past the size", 40, 0.0, 50, true},
@@ -326,7 +327,8 @@ TEST_F(LocalProfileTest, TheManagerSignsInKeepsItsSaveLocalAndItsReportsAreWon) 
   for (const AnalyticsEvent& event : services.analytics.events)
     if (event.name == analytics_names::kUnlockedAchievement)
       unlocked.push_back(std::get<std::string>(event.parameters.at(analytics_names::kDescription)));
-  EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "First run achievement"), 1) << "the reply reached the manager";
+  EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "First run achievement"), 1)
+      << "the reply reached the manager";
 }
 
 }  // namespace

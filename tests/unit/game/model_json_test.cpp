@@ -1,5 +1,7 @@
 // The JSON form of the model: exact round trips, the key layout, and lenient reading of files
 // that another writer of the format could have written.
+#include "core/model_json.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "core/json_reader.h"
 #include "core/json_writer.h"
-#include "core/model_json.h"
 #include "unit/game/support/sample_models.h"
 
 namespace gigsmith {
@@ -166,7 +167,8 @@ TEST(ModelJsonTest, HandWrittenSaveFilesLoad) {
   };
   const Case cases[] = {
       {"keys in another order, pretty printed",
-       "{\n  \"project\": { \"steps_to_review\": -1 },\n  \"player_info\": {\n    \"level\": 7,\n    \"money\": 1.5e3\n  "
+       "{\n  \"project\": { \"steps_to_review\": -1 },\n  \"player_info\": {\n    \"level\": 7,\n    \"money\": "
+       "1.5e3\n  "
        "},\n  \"is_paused\": true\n}\n",
        [](const GameModel& m) {
          EXPECT_EQ(m.project.steps_to_review, -1);
@@ -213,8 +215,7 @@ TEST(ModelJsonTest, HandWrittenSaveFilesLoad) {
       {"escapes, surrogate pairs and a byte-order mark",
        "\xEF\xBB\xBF{\"player_info\":{\"name\":\"\\u0410\\u0434\\u0430 \\ud83d\\ude80 \\\"q\\\" \\/ \\t\"}}",
        [](const GameModel& m) { EXPECT_EQ(m.player_info.name, "Ада 🚀 \"q\" / \t"); }},
-      {"a list element of the wrong shape keeps its place",
-       R"({"research":{"list":[{"item_id":3},7,{"item_id":5}]}})",
+      {"a list element of the wrong shape keeps its place", R"({"research":{"list":[{"item_id":3},7,{"item_id":5}]}})",
        [](const GameModel& m) {
          ASSERT_EQ(m.research.list.size(), 3u);
          EXPECT_EQ(m.research.list[1], RI_Value{});
@@ -231,9 +232,19 @@ TEST(ModelJsonTest, HandWrittenSaveFilesLoad) {
 
 TEST(ModelJsonTest, TextThatIsNotOneJsonObjectIsRefusedAndLeavesTheModel) {
   const std::string good = GameModelToJson(testing::LateGameModel());
-  std::vector<std::string> bad = {"",         " ",           "[]",       "null",        "\"text\"",
-                                  "{",        "{\"a\":}",    "{\"a\" 1}", "{\"a\":1,}",  "{\"a\":1} x",
-                                  "{\"a\":tru}", "{\"s\":\"\\x\"}", "{\"s\":\"open}",
+  std::vector<std::string> bad = {"",
+                                  " ",
+                                  "[]",
+                                  "null",
+                                  "\"text\"",
+                                  "{",
+                                  "{\"a\":}",
+                                  "{\"a\" 1}",
+                                  "{\"a\":1,}",
+                                  "{\"a\":1} x",
+                                  "{\"a\":tru}",
+                                  "{\"s\":\"\\x\"}",
+                                  "{\"s\":\"open}",
                                   std::string(100000, '[')};
   // Every truncation of a real save is refused (a torn write must never half-load).
   for (std::size_t cut = 0; cut < good.size(); cut += 97) bad.push_back(good.substr(0, cut));

@@ -1,7 +1,8 @@
 // Scripts address the model by save-file key paths.
+#include "core/model_paths.h"
+
 #include <gtest/gtest.h>
 
-#include "core/model_paths.h"
 #include "unit/game/support/sample_models.h"
 
 namespace gigsmith {

@@ -1,7 +1,8 @@
 // The saved date's text: written in the user's form, read back in it and in the other common forms.
+#include "core/save_date.h"
+
 #include <gtest/gtest.h>
 
-#include "core/save_date.h"
 #include "unit/engine/local_time.h"
 
 namespace gigsmith {
@@ -10,7 +11,8 @@ namespace {
 using engine::testing::LocalTime;
 
 TEST(SaveDateTest, TheWrittenTextReadsBackToTheSameSecond) {
-  for (const auto moment : {LocalTime(2026, 12, 23, 3, 8, 4), LocalTime(2031, 1, 2, 23, 59, 59), LocalTime(2025, 7, 9, 0, 0, 0)}) {
+  for (const auto moment :
+       {LocalTime(2026, 12, 23, 3, 8, 4), LocalTime(2031, 1, 2, 23, 59, 59), LocalTime(2025, 7, 9, 0, 0, 0)}) {
     const std::string text = FormatSaveDate(moment);
     const auto read = ParseSaveDate(text);
     ASSERT_TRUE(read.has_value()) << text;

@@ -34,7 +34,8 @@ TEST_F(SaveFilesTest, ASavedGameIsBase64OfCompactJsonAndLoadsBackIdentical) {
   EXPECT_EQ(file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
             std::string::npos);
   EXPECT_EQ(DecodeBase64(file)->rfind("{\"is_paused\":false,\"game_state\":{", 0), 0u);
-  EXPECT_TRUE(LoggedContaining(engine::LogType::Log, "Файл конфигураций успешно сохранен в: " + Path("game_datas.wxd")));
+  EXPECT_TRUE(
+      LoggedContaining(engine::LogType::Log, "Файл конфигураций успешно сохранен в: " + Path("game_datas.wxd")));
   const GameModel saved = manager.game_data;
   EXPECT_EQ(saved.game_state.latest_date, FormatSaveDate(engine::LocalClock::Now()));
   StopGame();
@@ -129,7 +130,8 @@ TEST_F(SaveFilesTest, AFailedWriteIsLoggedAsAFailureAndKeepsTheLastGoodFile) {
   messages.clear();
   manager.game_data.player_info.money = 222.0;
   manager.SaveGame();
-  EXPECT_TRUE(LoggedContaining(engine::LogType::Error, "Не удалось сохранить файл конфигураций в: " + Path("game_datas.wxd")));
+  EXPECT_TRUE(
+      LoggedContaining(engine::LogType::Error, "Не удалось сохранить файл конфигураций в: " + Path("game_datas.wxd")));
   EXPECT_FALSE(LoggedContaining(engine::LogType::Log, "успешно сохранен"));
   EXPECT_EQ(ReadSavedModel().player_info.money, 111.0);
 

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 Color Hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1}; }
 Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 Color Over(Color top, float alpha, Color under) {
-  return {top.r * alpha + under.r * (1 - alpha), top.g * alpha + under.g * (1 - alpha), top.b * alpha + under.b * (1 - alpha), 1};
+  return {top.r * alpha + under.r * (1 - alpha), top.g * alpha + under.g * (1 - alpha),
+          top.b * alpha + under.b * (1 - alpha), 1};
 }
 
 class GalleryScreenshotTest : public ::testing::Test {
@@ -54,8 +55,8 @@ class GalleryScreenshotTest : public ::testing::Test {
         std::fabs(c.b - expected.b) <= tolerance)
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << c.r * 255 << " " << c.g * 255 << " "
-                                         << c.b * 255 << ", expected " << expected.r * 255 << " " << expected.g * 255 << " "
-                                         << expected.b * 255;
+                                         << c.b * 255 << ", expected " << expected.r * 255 << " " << expected.g * 255
+                                         << " " << expected.b * 255;
   }
 
   std::vector<std::string> errors;
@@ -67,11 +68,11 @@ class GalleryScreenshotTest : public ::testing::Test {
 
 TEST_F(GalleryScreenshotTest, FlatRegionsShowTheirSceneColours) {
   const Color paper = Hex(0xfffaf1), teal = Hex(0x3aa7a3);
-  EXPECT_TRUE(Near(560, 440, Hex(0xf0765a)));               // the colour swatch
-  EXPECT_TRUE(Near(275, 140, teal));                        // a window's title band
-  EXPECT_TRUE(Near(424, 336, teal));                        // the vertical fill, filled part
+  EXPECT_TRUE(Near(560, 440, Hex(0xf0765a)));                            // the colour swatch
+  EXPECT_TRUE(Near(275, 140, teal));                                     // a window's title band
+  EXPECT_TRUE(Near(424, 336, teal));                                     // the vertical fill, filled part
   EXPECT_TRUE(Near(424, 285, Over(Hex(0x3d2b3d), 48 / 255.0f, paper)));  // and its empty part
-  EXPECT_TRUE(Near(281, 300, paper));                       // the window's body
+  EXPECT_TRUE(Near(281, 300, paper));                                    // the window's body
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -79,8 +80,8 @@ TEST_F(GalleryScreenshotTest, ButtonLooksAreTheNormalLookTinted) {
   // The same spot of the four pinned buttons (rows 54 px apart), left of their labels.
   const int x = 52, y = 164 + 30;
   const Color normal = offscreen.PixelAt(x, y);
-  EXPECT_TRUE(Near(x, y + 54, Scale(normal, 0.93f)));       // hover
-  EXPECT_TRUE(Near(x, y + 108, Scale(normal, 0.78f)));      // pressed
+  EXPECT_TRUE(Near(x, y + 54, Scale(normal, 0.93f)));                              // hover
+  EXPECT_TRUE(Near(x, y + 108, Scale(normal, 0.78f)));                             // pressed
   EXPECT_TRUE(Near(x, y + 162, Over(Scale(normal, 0.66f), 0.6f, Hex(0xfffaf1))));  // disabled, see-through
 }
 

@@ -1,8 +1,7 @@
 // SDL events become the engine's input: mouse in drawable pixels, fingers, the wheel, keys
 // (Escape and the back key as Back), typed Cyrillic and input method composition.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 

@@ -1,10 +1,9 @@
 // The software renderer draws a draw list as its commands say: plain colours, fills, clips,
 // 9-slice panels, PNG and SVG pictures, tinted glyphs and text; rasterisation follows the size
 // shown, and frames redrawn where they changed equal frames drawn whole.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,8 +26,8 @@ bool Near(Color a, Color b, float tolerance = 0.03f) {
 ::testing::AssertionResult PixelIs(const OffscreenRenderer& r, int x, int y, Color expected) {
   const Color c = r.PixelAt(x, y);
   if (Near(c, expected)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << c.r << " " << c.g << " " << c.b << ", expected "
-                                       << expected.r << " " << expected.g << " " << expected.b;
+  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << c.r << " " << c.g << " " << c.b
+                                       << ", expected " << expected.r << " " << expected.g << " " << expected.b;
 }
 
 // Pixels of two frames of the same size that differ at all.
@@ -99,9 +98,9 @@ TEST_F(RendererTest, PlainColoursFillsAndClipsCoverExactlyTheirPart) {
   EXPECT_TRUE(PixelIs(offscreen, 5, 35, kBack));
   EXPECT_TRUE(PixelIs(offscreen, 30, 125, kGreen));
   EXPECT_TRUE(PixelIs(offscreen, 90, 125, kBack));
-  EXPECT_TRUE(PixelIs(offscreen, 280, 30, kBlue));   // top right
-  EXPECT_TRUE(PixelIs(offscreen, 220, 30, kBack));   // top left
-  EXPECT_TRUE(PixelIs(offscreen, 280, 90, kBack));   // bottom right
+  EXPECT_TRUE(PixelIs(offscreen, 280, 30, kBlue));  // top right
+  EXPECT_TRUE(PixelIs(offscreen, 220, 30, kBack));  // top left
+  EXPECT_TRUE(PixelIs(offscreen, 280, 90, kBack));  // bottom right
   EXPECT_TRUE(PixelIs(offscreen, 160, 170, kRed));
   EXPECT_TRUE(PixelIs(offscreen, 200, 170, kBack));  // cut by the clip
 }
@@ -120,12 +119,12 @@ TEST_F(RendererTest, SlicedPanelsKeepTheirBordersAndStretchTheMiddle) {
   list.commands.push_back(plain);
   offscreen.Draw(list);
 
-  EXPECT_TRUE(PixelIs(offscreen, 14, 60, kRed));    // left border, 10 px
-  EXPECT_TRUE(PixelIs(offscreen, 25, 60, kBlue));   // already the middle
+  EXPECT_TRUE(PixelIs(offscreen, 14, 60, kRed));   // left border, 10 px
+  EXPECT_TRUE(PixelIs(offscreen, 25, 60, kBlue));  // already the middle
   EXPECT_TRUE(PixelIs(offscreen, 295, 60, kBlue));
   EXPECT_TRUE(PixelIs(offscreen, 305, 60, kRed));
-  EXPECT_TRUE(PixelIs(offscreen, 160, 14, kRed));   // top border
-  EXPECT_TRUE(PixelIs(offscreen, 25, 150, kRed));   // stretched: still the frame
+  EXPECT_TRUE(PixelIs(offscreen, 160, 14, kRed));  // top border
+  EXPECT_TRUE(PixelIs(offscreen, 25, 150, kRed));  // stretched: still the frame
   EXPECT_TRUE(PixelIs(offscreen, 160, 150, kBlue));
 }
 
@@ -275,7 +274,8 @@ TEST_F(RendererTest, PicturesAlikeInEveryColumnOrRowAreKeptSmallAndDrawnPixelFor
   const auto gradient = [this](const char* name, const char* x2, const char* y2) {
     std::ofstream(root / "art" / name)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="0 0 300 200"><defs>)"
-        << R"(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2=")" << x2 << R"(" y2=")" << y2 << R"(">)"
+        << R"(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2=")" << x2 << R"(" y2=")" << y2
+        << R"(">)"
         << R"(<stop offset="0" stop-color="#103070"/><stop offset="1" stop-color="#f0b060"/></linearGradient></defs>)"
         << R"svg(<rect width="300" height="200" fill="url(#g)"/></svg>)svg";
   };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EffectPatch.h"
-
 #include <string_view>
+
+#include "EffectPatch.h"
 
 namespace audiogen {
 

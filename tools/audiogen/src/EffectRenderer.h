@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "AudioBuffer.h"
 #include "EffectPatch.h"
-
-#include <cstdint>
 
 namespace audiogen {
 

@@ -10,8 +10,8 @@ namespace audiogen {
 enum class LoudnessMeasure { Integrated, Momentary };
 
 struct LoudnessTarget {
-    double lufs = -20.0;
-    LoudnessMeasure measure = LoudnessMeasure::Integrated;
+  double lufs = -20.0;
+  LoudnessMeasure measure = LoudnessMeasure::Integrated;
 };
 
 double integratedLoudness(const StereoBuffer& buffer);

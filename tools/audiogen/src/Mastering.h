@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "AudioBuffer.h"
 #include "Biquad.h"
 #include "Loudness.h"
 #include "Score.h"
-
-#include <cstdint>
 
 namespace audiogen {
 
@@ -22,9 +22,9 @@ void filterBuffer(StereoBuffer& buffer, FilterType type, double frequency, doubl
 void limitPeaks(StereoBuffer& buffer, double ceiling, double lookahead_seconds = 0.004, double release_seconds = 0.12);
 
 struct NormaliseReport {
-    double measured_before = 0.0;  // LUFS
-    double measured_after = 0.0;
-    double peak_after_db = 0.0;
+  double measured_before = 0.0;  // LUFS
+  double measured_after = 0.0;
+  double peak_after_db = 0.0;
 };
 
 // Brings the clip to its target loudness, then keeps its peaks under the ceiling.

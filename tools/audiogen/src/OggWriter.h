@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AudioBuffer.h"
-
 #include <cstdint>
 #include <string>
+
+#include "AudioBuffer.h"
 
 namespace audiogen {
 

@@ -13,9 +13,9 @@ double keyToHz(double key);
 // A chord symbol such as "Dm9", "G13", "Cmaj7/E" or "F#m7b5": the root's pitch
 // class, the intervals above the root and the pitch class of a slash bass.
 struct ChordShape {
-    int root = 0;
-    std::vector<int> intervals;
-    std::optional<int> bass;
+  int root = 0;
+  std::vector<int> intervals;
+  std::optional<int> bass;
 };
 
 std::optional<ChordShape> parseChordSymbol(std::string_view text);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Score.h"
-
 #include <string_view>
+
+#include "Score.h"
 
 namespace audiogen {
 

@@ -8,16 +8,16 @@ namespace audiogen {
 // An error in a text source, carrying the 1-based line it was found on so the
 // author can jump straight to it ("line 12: ...").
 class SourceError : public std::runtime_error {
-public:
-    SourceError(int line, const std::string& message)
-        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line), message_(message) {}
+ public:
+  SourceError(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line), message_(message) {}
 
-    int line() const { return line_; }
-    const std::string& message() const { return message_; }
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
 
-private:
-    int line_;
-    std::string message_;
+ private:
+  int line_;
+  std::string message_;
 };
 
 }  // namespace audiogen

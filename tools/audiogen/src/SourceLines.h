@@ -11,9 +11,9 @@ namespace audiogen {
 // split into words. Comments (a word starting with '#' and the rest of its
 // line) and blank lines never reach here.
 struct SourceLine {
-    int number = 0;
-    std::string keyword;
-    std::vector<std::string> words;
+  int number = 0;
+  std::string keyword;
+  std::vector<std::string> words;
 };
 
 std::vector<SourceLine> splitSourceLines(std::string_view text);
@@ -31,22 +31,22 @@ std::string formatNumber(double value);
 // The key=value words of a line. Unknown keys are refused so a typo never
 // silently falls back to a default.
 class Options {
-public:
-    Options(const std::vector<std::string>& words, size_t first, int line);
+ public:
+  Options(const std::vector<std::string>& words, size_t first, int line);
 
-    bool has(const std::string& key) const { return values_.count(key) != 0; }
-    double number(const std::string& key, double fallback);
-    int integer(const std::string& key, int fallback);
-    double fraction(const std::string& key, double fallback);
-    std::string text(const std::string& key, const std::string& fallback);
-    bool flag(const std::string& key, bool fallback);
-    // Call after reading every known key: fails on the first key nobody asked for.
-    void finish() const;
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  double number(const std::string& key, double fallback);
+  int integer(const std::string& key, int fallback);
+  double fraction(const std::string& key, double fallback);
+  std::string text(const std::string& key, const std::string& fallback);
+  bool flag(const std::string& key, bool fallback);
+  // Call after reading every known key: fails on the first key nobody asked for.
+  void finish() const;
 
-private:
-    std::map<std::string, std::string> values_;
-    std::map<std::string, bool> used_;
-    int line_;
+ private:
+  std::map<std::string, std::string> values_;
+  std::map<std::string, bool> used_;
+  int line_;
 };
 
 }  // namespace audiogen

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Pitch.h"
-
 #include <vector>
+
+#include "Pitch.h"
 
 namespace audiogen {
 
@@ -10,17 +10,17 @@ namespace audiogen {
 // low (optional), the other tones in close position near a centre key, each
 // chord moving as little as possible from the previous one.
 class Voicer {
-public:
-    Voicer(int around, bool with_root) : around_(around), with_root_(with_root) {}
+ public:
+  Voicer(int around, bool with_root) : around_(around), with_root_(with_root) {}
 
-    // Keys of the chord, lowest first.
-    std::vector<int> voice(const ChordShape& chord);
+  // Keys of the chord, lowest first.
+  std::vector<int> voice(const ChordShape& chord);
 
-private:
-    int around_;
-    bool with_root_;
-    double previous_centre_ = 0.0;
-    bool has_previous_ = false;
+ private:
+  int around_;
+  bool with_root_;
+  double previous_centre_ = 0.0;
+  bool has_previous_ = false;
 };
 
 }  // namespace audiogen

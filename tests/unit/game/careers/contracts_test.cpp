@@ -38,8 +38,16 @@ TEST(RoundHalfToEvenTest, HalvesGoToTheEvenNeighbour) {
     double x;
     double rounded;
   };
-  for (const Case c : {Case{2.5, 2.0}, {3.5, 4.0}, {622.5, 622.0}, {377.5, 378.0}, {-2.5, -2.0}, {2.4999, 2.0},
-                       {2.5001, 3.0}, {8.0 / 3.0, 3.0}, {0.5, 0.0}, {7.0, 7.0}})
+  for (const Case c : {Case{2.5, 2.0},
+                       {3.5, 4.0},
+                       {622.5, 622.0},
+                       {377.5, 378.0},
+                       {-2.5, -2.0},
+                       {2.4999, 2.0},
+                       {2.5001, 3.0},
+                       {8.0 / 3.0, 3.0},
+                       {0.5, 0.0},
+                       {7.0, 7.0}})
     EXPECT_EQ(RoundHalfToEven(c.x), c.rounded) << c.x;
 }
 
@@ -61,7 +69,8 @@ TEST_F(ContractsTest, OffersFollowTheDrawsInTheirWrittenOrder) {
     for (const ContractInfo& offer : offers) {
       const int kind = twin.Range(0, 3);
       EXPECT_EQ(offer.contractType.get(), manager->game_database.Components[static_cast<std::size_t>(kind)].get());
-      const int size = level < 8 ? twin.Range(1, 2) : static_cast<int>(RoundHalfToEven(level * twin.Range(1, 4) / 3.0)) * 6;
+      const int size =
+          level < 8 ? twin.Range(1, 2) : static_cast<int>(RoundHalfToEven(level * twin.Range(1, 4) / 3.0)) * 6;
       EXPECT_EQ(offer.contractValue, size);
       EXPECT_EQ(offer.moneyAdds, RoundHalfToEven(level * twin.Range(150, 250) * 0.5) * 3);
       EXPECT_EQ(offer.expAdds, RoundHalfToEven(level * twin.Range(30, 50) * 0.5));
@@ -108,8 +117,8 @@ TEST_F(ContractsTest, SizesByLevelAndTeam) {
     int employees;
     std::set<int> sizes;
   };
-  for (const Case& c : {Case{7, 0, {1}}, Case{7, 3, {1}}, Case{8, 0, {3, 5, 8}}, Case{8, 1, {12, 20, 32}},
-                        Case{12, 2, {24, 48, 72}}}) {
+  for (const Case& c :
+       {Case{7, 0, {1}}, Case{7, 3, {1}}, Case{8, 0, {3, 5, 8}}, Case{8, 1, {12, 20, 32}}, Case{12, 2, {24, 48, 72}}}) {
     for (auto& seat : model().team.members) seat = TeamMemeber{};
     for (int i = 0; i < c.employees; ++i) Hire(i, 3);
     player().level = c.level;

@@ -1,7 +1,8 @@
 // The game clock: the time of day, the day end, the state tick and what it runs.
+#include "simulation/game_clock.h"
+
 #include <gtest/gtest.h>
 
-#include "simulation/game_clock.h"
 #include "unit/game/careers/career_fixture.h"
 
 namespace gigsmith {
@@ -164,9 +165,10 @@ TEST_F(GameClockTest, WorkWaitsWhileTheCharacterIsBusyOrTheComputerBroken) {
     const char* what;
     bool sleeping, chatting, playing, on_map, broken;
   };
-  for (const Case& c : {Case{"asleep", true, false, false, false, false}, Case{"chatting", false, true, false, false, false},
-                        Case{"playing", false, false, true, false, false}, Case{"on the map", false, false, false, true, false},
-                        Case{"broken computer", false, false, false, false, true}}) {
+  for (const Case& c :
+       {Case{"asleep", true, false, false, false, false}, Case{"chatting", false, true, false, false, false},
+        Case{"playing", false, false, true, false, false}, Case{"on the map", false, false, false, true, false},
+        Case{"broken computer", false, false, false, false, true}}) {
     RunContract({{0, 10}}, 1, 1000);
     SetNeeds(60, 100, 60, 100, 60);
     player().is_sleep = c.sleeping;

@@ -1,7 +1,8 @@
 // Research: points, the research work and the list of what is researched.
+#include "activities/research.h"
+
 #include <gtest/gtest.h>
 
-#include "activities/research.h"
 #include "unit/game/careers/career_fixture.h"
 
 namespace gigsmith {

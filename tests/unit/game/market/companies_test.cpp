@@ -184,6 +184,5 @@ TEST_F(CompaniesTest, OwnedAndHeldCompaniesAreCounted) {
   EXPECT_EQ(manager.GetOwnedCompaniesNumber(false), 3);
 }
 
-
 }  // namespace
 }  // namespace gigsmith

@@ -61,8 +61,8 @@ class ProductMarketTest : public MarketFixture {
     if (!addon) score += twin.Range(0, 4);
     if (!theme) score += twin.Range(0, 9);
     int matched = 0;
-    for (bool hit : {b.best_platform == p.project_platform, b.best_genre == p.project_genre,
-                     b.best_addon == p.project_other}) {
+    for (bool hit :
+         {b.best_platform == p.project_platform, b.best_genre == p.project_genre, b.best_addon == p.project_other}) {
       if (hit) {
         score += 10;
         ++matched;
@@ -168,9 +168,9 @@ TEST_F(ProductMarketTest, TheBandsFollowTheScore) {
     int score;
     ScoreBand band;
   };
-  for (const Case& c : {Case{0, ScoreBand::Low}, Case{49, ScoreBand::Low}, Case{50, ScoreBand::Middle},
-                        Case{69, ScoreBand::Middle}, Case{70, ScoreBand::High}, Case{89, ScoreBand::High},
-                        Case{90, ScoreBand::Top}, Case{100, ScoreBand::Top}})
+  for (const Case& c :
+       {Case{0, ScoreBand::Low}, Case{49, ScoreBand::Low}, Case{50, ScoreBand::Middle}, Case{69, ScoreBand::Middle},
+        Case{70, ScoreBand::High}, Case{89, ScoreBand::High}, Case{90, ScoreBand::Top}, Case{100, ScoreBand::Top}})
     EXPECT_EQ(BandOfScore(c.score), c.band) << c.score;
 }
 

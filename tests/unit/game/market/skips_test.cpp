@@ -73,8 +73,8 @@ TEST_F(SkipsTest, AFinishedVideoAddsAQuarterOfThePoints) {
   struct Case {
     int current, max, after;
   };
-  for (const Case& c : {Case{10, 30, 18}, Case{25, 30, 30}, Case{0, 10, 2}, Case{0, 14, 4}, Case{1, 2, 1},
-                        Case{0, 1, 0}}) {
+  for (const Case& c :
+       {Case{10, 30, 18}, Case{25, 30, 30}, Case{0, 10, 2}, Case{0, 14, 4}, Case{1, 2, 1}, Case{0, 1, 0}}) {
     for (const SkipKind& kind : kKinds) {
       SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(c.current) + "/" + std::to_string(c.max));
       Work(c.current, c.max);
@@ -165,7 +165,6 @@ TEST_F(SkipsTest, OnlyTheRewardedPlacementMakesTheVideoReady) {
   manager.OnAdsReady("rewardedVideo");
   EXPECT_TRUE(manager.ads_is_ready);
 }
-
 
 }  // namespace
 }  // namespace gigsmith

@@ -79,7 +79,8 @@ TEST_F(TeamTest, SalariesArePaidInSeatOrderAndTheUnpaidMostlyLeave) {
   manager.OnTeamTaked.Subscribe(&taken, &RaiseCounter::Count);
   int leavers = 0;
   for (std::uint64_t seed = 1; seed <= 500; ++seed) {
-    for (int seat = 0; seat < TeamInfo::kSeats; ++seat) model.team.members[static_cast<std::size_t>(seat)] = TeamMemeber{};
+    for (int seat = 0; seat < TeamInfo::kSeats; ++seat)
+      model.team.members[static_cast<std::size_t>(seat)] = TeamMemeber{};
     Hire(0, 300.0);
     Hire(3, 800.0);
     Hire(5, 200.0);
@@ -209,7 +210,6 @@ TEST_F(TeamTest, AnUpgradeRedrawsTheFiguresFromTheEmployeesLevel) {
     EXPECT_EQ(e.energy, 37);
   }
 }
-
 
 }  // namespace
 }  // namespace gigsmith

@@ -1,3 +1,5 @@
+#include "simulation/amount_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 
 #include "core/saturate.h"
 #include "engine/core/platform.h"
-#include "simulation/amount_format.h"
 
 namespace gigsmith {
 namespace {
@@ -16,9 +17,8 @@ TEST(AmountFormatTest, GroupsThousandsAndRoundsToWholeAmounts) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0, "0"},          {999.0, "999"},           {1000.0, "1,000"},        {-1500.0, "-1,500"},
-      {1234567.0, "1,234,567"}, {0.5, "1"},          {-0.4, "0"},              {2499.5, "2,500"},
-      {-100000.0, "-100,000"},  {1e15, "1,000,000,000,000,000"},
+      {0.0, "0"}, {999.0, "999"}, {1000.0, "1,000"}, {-1500.0, "-1,500"},     {1234567.0, "1,234,567"},
+      {0.5, "1"}, {-0.4, "0"},    {2499.5, "2,500"}, {-100000.0, "-100,000"}, {1e15, "1,000,000,000,000,000"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatN0(c.value, ","), c.text) << c.value;
 }

@@ -32,9 +32,9 @@ TEST_F(CurrenciesTest, MoneyDoublesWithTheCatCountsTheAddedAmountAndStopsAtZero)
     int counted;  // towards a money_earn quest of target 10 000
   };
   const Case cases[] = {
-      {true, 0.0, 800.0, 1600.0, 1600},    {true, 1000.0, -500.0, 500.0, 0},  {false, 0.0, 0.9, 0.9, 0},
-      {false, 100.0, -150.0, 0.0, 0},      {true, 0.0, 6000.0, 12000.0, 10000},
-      {false, 0.0, 5e12, 5e12, 10000},  // a gain past the 32-bit range saturates
+      {true, 0.0, 800.0, 1600.0, 1600},    {true, 1000.0, -500.0, 500.0, 0},
+      {false, 0.0, 0.9, 0.9, 0},           {false, 100.0, -150.0, 0.0, 0},
+      {true, 0.0, 6000.0, 12000.0, 10000}, {false, 0.0, 5e12, 5e12, 10000},  // a gain past the 32-bit range saturates
   };
   GameManager& manager = Start();
   for (const Case& c : cases) {

@@ -74,10 +74,10 @@ TEST_F(QuestCompletionTest, TheChainEndsAtTheLastIndexAndCompletesNoFurther) {
     bool completes;
   };
   const Case cases[] = {
-      {{1, 1}, {2, 0}, true},    // the last offered quest leads to the end marker
-      {{2, 1}, {2, 1}, false},   // the end marker itself is never completed
-      {{-1, 0}, {-1, 0}, false}, // before the quests begin
-      {{7, 0}, {7, 0}, false},   // a stale index past the catalogue
+      {{1, 1}, {2, 0}, true},     // the last offered quest leads to the end marker
+      {{2, 1}, {2, 1}, false},    // the end marker itself is never completed
+      {{-1, 0}, {-1, 0}, false},  // before the quests begin
+      {{7, 0}, {7, 0}, false},    // a stale index past the catalogue
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.current_quest);

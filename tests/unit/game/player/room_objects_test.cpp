@@ -51,8 +51,8 @@ TEST_F(RoomObjectsTest, TuningPaysDrawsAgainstItsChanceAndBreaksOnFailure) {
     double exp;
   };
   const Case cases[] = {
-      {0, false, 0, true, 1, 2000.0, 50.0},    {0, true, 100, true, 1, 2000.0, 100.0},
-      {1, false, 95, true, 2, 4000.0, 50.0},   {1, false, 96, false, 0, 4000.0, 50.0},
+      {0, false, 0, true, 1, 2000.0, 50.0},     {0, true, 100, true, 1, 2000.0, 100.0},
+      {1, false, 95, true, 2, 4000.0, 50.0},    {1, false, 96, false, 0, 4000.0, 50.0},
       {20, false, 1, false, 19, 42000.0, 50.0}, {25, false, 1, false, 24, 52000.0, 50.0},
   };
   GameManager& manager = Start();
@@ -128,9 +128,14 @@ TEST_F(RoomObjectsTest, RoomObjectsAreOwnedByNumberAndAlwaysSaved) {
     int robj;
     bool GameState::*flag;
   };
-  const Case cases[] = {{0, &GameState::has_boombox}, {1, &GameState::has_lamp},     {2, &GameState::has_kitty},
-                        {3, &GameState::has_posters}, {4, &GameState::has_stickers}, {5, &GameState::has_vinyl},
-                        {7, nullptr},                 {-1, nullptr}};
+  const Case cases[] = {{0, &GameState::has_boombox},
+                        {1, &GameState::has_lamp},
+                        {2, &GameState::has_kitty},
+                        {3, &GameState::has_posters},
+                        {4, &GameState::has_stickers},
+                        {5, &GameState::has_vinyl},
+                        {7, nullptr},
+                        {-1, nullptr}};
   GameManager& manager = Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.robj);

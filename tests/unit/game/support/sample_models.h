@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/game_model.h"

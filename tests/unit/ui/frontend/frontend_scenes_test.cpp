@@ -17,7 +17,7 @@ namespace gigsmith::testing {
 namespace {
 
 // The windows of the menu, each shown over the idle menu.
-const char* kWindows[] = {"Canvas/Welcome", "Canvas/Privacy", "Canvas/Settings", "Canvas/About",
+const char* kWindows[] = {"Canvas/Welcome",  "Canvas/Privacy",        "Canvas/Settings",      "Canvas/About",
                           "Canvas/Creation", "Canvas/Creation/Class", "Canvas/Creation/Name", "Canvas/Loading"};
 
 class FrontendScenesTest : public UiFixture {

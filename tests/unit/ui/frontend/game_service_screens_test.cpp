@@ -2,6 +2,8 @@
 // identifier of the account, opened by the menu's and the office's buttons with the local
 // profile's records, each leading to the other, and closed by Escape.
 
+#include "frontend/game_service_screens.h"
+
 #include <cctype>
 #include <set>
 #include <string>
@@ -9,7 +11,6 @@
 #include "business/game_service_account.h"
 #include "business/game_service_ids.h"
 #include "engine/ui/image.h"
-#include "frontend/game_service_screens.h"
 #include "frontend/localization_ui_text.h"
 #include "frontend/menu_logic.h"
 #include "unit/ui/support/ui_fixture.h"
@@ -66,8 +67,8 @@ TEST_F(GameServiceScreensTest, BothScenesListEveryAchievementAndLeaderboardOnceU
       EXPECT_EQ(row->gameObject()->Find("Name")->GetComponent<LocalizationUIText>()->key, stem + "_NAME");
       EXPECT_EQ(row->gameObject()->Find("Description")->GetComponent<LocalizationUIText>()->key, stem + "_DESC");
     }
-    EXPECT_EQ(achievements, std::multiset<std::string>(GameServiceIds::kAchievements.begin(),
-                                                        GameServiceIds::kAchievements.end()));
+    EXPECT_EQ(achievements,
+              std::multiset<std::string>(GameServiceIds::kAchievements.begin(), GameServiceIds::kAchievements.end()));
     std::multiset<std::string> boards;
     std::vector<LeaderboardRow*> board_rows;
     Find("Canvas/HallOfFameUI")->GetComponentsInChildren(board_rows, /*include_inactive=*/true);
@@ -77,8 +78,8 @@ TEST_F(GameServiceScreensTest, BothScenesListEveryAchievementAndLeaderboardOnceU
       EXPECT_EQ(row->gameObject()->Find("Name")->GetComponent<LocalizationUIText>()->key,
                 Upper(row->leaderboard) + "_NAME");
     }
-    EXPECT_EQ(boards, std::multiset<std::string>(GameServiceIds::kLeaderboards.begin(),
-                                                  GameServiceIds::kLeaderboards.end()));
+    EXPECT_EQ(boards,
+              std::multiset<std::string>(GameServiceIds::kLeaderboards.begin(), GameServiceIds::kLeaderboards.end()));
   }
 }
 

@@ -15,13 +15,9 @@ TEST(InvestProfileRules, TheShareInWholePercent) {
     float share;
     const char* shown;
   } cases[] = {
-      {0.0f, "0%"},
-      {0.001f, "0%"},  // one purchase of 0.1 %
-      {0.01f, "1%"},
-      {0.125f, "12%"},  // exactly halfway: to the even neighbour
-      {0.375f, "38%"},
-      {0.25f, "25%"},
-      {1.0f, "100%"},
+      {0.0f, "0%"},    {0.001f, "0%"},   // one purchase of 0.1 %
+      {0.01f, "1%"},   {0.125f, "12%"},  // exactly halfway: to the even neighbour
+      {0.375f, "38%"}, {0.25f, "25%"},  {1.0f, "100%"},
   };
   for (const Case& c : cases) EXPECT_EQ(InvestProfileItem::PercentageText(c.share), c.shown) << c.share;
 }

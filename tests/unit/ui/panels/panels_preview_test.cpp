@@ -28,7 +28,8 @@ void Office(GameModel& m) {
   m.team.max_team = 5;
   m.team.members[2] = Member("Alex Ivanov", 0, 9, 950.0, 30, 84, 118);
   m.team.members[3] = Member("Sofia Berg", 2, 10, 1100.0, 40, 30, 120, /*on_holiday=*/true);
-  m.team.available_team = {Member("Maria Lopez", 2, 9, 1240.0, 30, 120, 120), Member("Max Keller", 1, 10, 780.0, 20, 120, 120)};
+  m.team.available_team = {Member("Maria Lopez", 2, 9, 1240.0, 30, 120, 120),
+                           Member("Max Keller", 1, 10, 780.0, 20, 120, 120)};
   m.work_info.work_started = true;
   m.companies.list[3].my_percentage = 0.25f;
 }
@@ -62,7 +63,8 @@ class PanelsPreviewTest : public PanelsFixture {
       ASSERT_TRUE(rect->laid_out()) << rect->gameObject()->Path();
       const engine::Rect r = rect->screenRect();
       EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= screen.x + 0.5f && r.y + r.h <= screen.y + 0.5f)
-          << where << ": " << rect->gameObject()->Path() << " at " << r.x << "," << r.y << " size " << r.w << "x" << r.h;
+          << where << ": " << rect->gameObject()->Path() << " at " << r.x << "," << r.y << " size " << r.w << "x"
+          << r.h;
     }
   }
 };

@@ -25,14 +25,14 @@ TEST(ResearchItemRules, WhereAnItemIsOffered) {
     int product_type;
     bool offered;
   } cases[] = {
-      {games_only, false, false, 0, true},   // the window offers what is still to research
-      {games_only, true, false, 0, false},   // and nothing researched, whatever the type
-      {games_only, false, true, 0, false},   // the design screen offers only what is researched
+      {games_only, false, false, 0, true},  // the window offers what is still to research
+      {games_only, true, false, 0, false},  // and nothing researched, whatever the type
+      {games_only, false, true, 0, false},  // the design screen offers only what is researched
       {games_only, true, true, 0, true},
-      {games_only, true, true, 1, false},    // a game-only item while designing an app
-      {apps_only, true, true, 0, false},     // an app-only genre while designing a game
+      {games_only, true, true, 1, false},  // a game-only item while designing an app
+      {apps_only, true, true, 0, false},   // an app-only genre while designing a game
       {apps_only, true, true, 1, true},
-      {apps_only, true, true, -1, true},     // no design screen to ask: nothing to filter by
+      {apps_only, true, true, -1, true},  // no design screen to ask: nothing to filter by
   };
   for (const Case& c : cases)
     EXPECT_EQ(ResearchItem::IsOffered(c.detail, c.researched, c.choosable, c.product_type), c.offered)
@@ -78,13 +78,17 @@ TEST_F(ResearchPanelsTest, TheWindowHoldsEveryCatalogueItemInItsTab) {
   const struct {
     const char* tab;
     const std::vector<ResearchDetail>& items;
-  } tabs[] = {{"Platforms", datas.Platforms}, {"Genres", datas.Genres}, {"Technologies", datas.Techologies}, {"Addons", datas.Other}};
+  } tabs[] = {{"Platforms", datas.Platforms},
+              {"Genres", datas.Genres},
+              {"Technologies", datas.Techologies},
+              {"Addons", datas.Other}};
   Show("Canvas/Research", true);
   for (int category = 0; category < 4; ++category) {
     Get<ResearchUIModal>("Canvas/Research")->SwitchTab(category);
     const auto& items = tabs[category].items;
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(Find(std::string("Canvas/Research/Body/") + tabs[category].tab + "/View/Grid")->children().size(), items.size());
+    EXPECT_EQ(Find(std::string("Canvas/Research/Body/") + tabs[category].tab + "/View/Grid")->children().size(),
+              items.size());
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
       const std::string path = Item(tabs[category].tab, i);
       auto* panel = Get<ResearchItem>(path);
@@ -170,10 +174,10 @@ TEST_F(ResearchPanelsTest, TheButtonBuysTheItemThroughTheController) {
 
 TEST_F(ResearchPanelsTest, AnItemLeftWithoutTheControllerSaysSo) {
   StartPanels(R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/ResearchItem" name="Lone"/></Object>)",
-             [](GameModel& m) {
-               m.player_info.money = 1e6;
-               m.research.points = 100;
-             });
+              [](GameModel& m) {
+                m.player_info.money = 1e6;
+                m.research.points = 100;
+              });
   Get<ResearchItem>("Canvas/Lone")->GI_Instance = nullptr;
   Click("Canvas/Lone/OpenButton");
   ASSERT_EQ(errors.size(), 1u);
@@ -218,7 +222,8 @@ TEST_F(ResearchPanelsTest, ThePointsLabelFollowsThePoints) {
 class ResearchChoiceTest : public PanelsFixture {
  protected:
   static std::string List(int category, int count) {
-    std::string body = R"(<Object name="Canvas"><Canvas/><Object name="Content" active="false"><RectTransform size="1000 600"/>)";
+    std::string body =
+        R"(<Object name="Canvas"><Canvas/><Object name="Content" active="false"><RectTransform size="1000 600"/>)";
     for (int i = 0; i < count; ++i)
       body += "<Instance prefab=\"panels/ResearchChoice\" name=\"Item" + std::to_string(i) +
               "\"><Set component=\"ResearchItem\" field=\"category\" value=\"" + std::to_string(category) +
@@ -235,8 +240,9 @@ class ResearchChoiceTest : public PanelsFixture {
 TEST_F(ResearchChoiceTest, OnlyResearchedItemsAreOffered) {
   // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both). Which suit the
   // product type is the rule of IsOffered; this controller has no design screen yet.
-  StartPanels(List(1, 8),
-              [](GameModel& m) { m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)}; });
+  StartPanels(List(1, 8), [](GameModel& m) {
+    m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)};
+  });
   ShowTab();
   EXPECT_TRUE(Active("Canvas/Content/Item0"));
   EXPECT_TRUE(Active("Canvas/Content/Item1"));
@@ -257,8 +263,10 @@ TEST_F(ResearchChoiceTest, AChoiceGoesToTheDesignScreenWithTheEntrysPoints) {
   struct Case {
     int category, item;
     const char* call;
-  } cases[] = {{0, 2, "ChooseProjectPlatfom(2,12)"}, {1, 3, "ChooseProjectGenre(3,10)"},
-               {2, 6, "ChooseProjectTech(6,45)"}, {3, 5, "ChooseProjectOther(5,18)"}};
+  } cases[] = {{0, 2, "ChooseProjectPlatfom(2,12)"},
+               {1, 3, "ChooseProjectGenre(3,10)"},
+               {2, 6, "ChooseProjectTech(6,45)"},
+               {3, 5, "ChooseProjectOther(5,18)"}};
   for (const Case& c : cases) {
     StartPanels(List(c.category, c.item + 1),
                 [&](GameModel& m) { m.research.list = {Researched(c.category, c.item)}; });

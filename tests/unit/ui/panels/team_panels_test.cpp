@@ -56,7 +56,8 @@ class TeamHireTest : public PanelsFixture {
 
   static void ThreeCandidates(GameModel& m) {
     m.team.max_team = 2;
-    m.team.available_team = {Member("Maria Lopez", 2, 9, 1240.0, 30, 120, 120), Member("Max Keller", 1, 10, 780.0, 20, 120, 120),
+    m.team.available_team = {Member("Maria Lopez", 2, 9, 1240.0, 30, 120, 120),
+                             Member("Max Keller", 1, 10, 780.0, 20, 120, 120),
                              Member("Tom Baker", 0, 10, 1490.0, 40, 120, 120)};
     m.player_info.money = 10000.0;
   }

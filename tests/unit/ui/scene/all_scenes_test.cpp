@@ -56,7 +56,8 @@ class AllScenesTest : public UiFixture {
       EXPECT_EQ(label->text.find("Undefined"), std::string::npos)
           << where << ": " << label->gameObject()->Path() << " reads \"" << label->text << "\"";
       if (auto* key = label->gameObject()->GetComponent<LocalizationUIText>()) {
-        EXPECT_FALSE(label->text.empty()) << where << ": " << label->gameObject()->Path() << " is empty for " << key->key;
+        EXPECT_FALSE(label->text.empty())
+            << where << ": " << label->gameObject()->Path() << " is empty for " << key->key;
       }
     }
     const engine::Vec2 screen = engine().screen_size();

@@ -112,7 +112,8 @@ TEST_F(CoursesTest, ACourseAboveThePlayersLevelIsLockedUntilTheWindowOpensAtThat
   controller().ShowPCEducation();
   const std::string locked = Course(3);  // level 2
   EXPECT_TRUE(Shown(locked + "/LockPanel"));
-  EXPECT_EQ(TextOf(locked + "/LockPanel/Note/Text"), locale().GetText("AVAILABLE_FROM") + "2" + locale().GetText("AVAILABLE_FROM2"));
+  EXPECT_EQ(TextOf(locked + "/LockPanel/Note/Text"),
+            locale().GetText("AVAILABLE_FROM") + "2" + locale().GetText("AVAILABLE_FROM2"));
   EXPECT_FALSE(Shown(Course(0) + "/LockPanel"));
   EXPECT_EQ(TextOf(Course(0) + "/Price"), "$1,200");
   EXPECT_EQ(TextOf(Course(0) + "/PerkValue/Value"), "+2");
@@ -155,7 +156,8 @@ TEST_F(CoursesTest, SwitchingTheLanguageRewritesTheCourses) {
   controller().ShowPCEducation();
   locale().SetLocalizationID(1);
   EXPECT_EQ(TextOf(Course(5) + "/Headline"), locale().GetText("PC_EDUCATION_HEAD_5"));
-  EXPECT_EQ(TextOf(Course(5) + "/LockPanel/Note/Text"), locale().GetText("AVAILABLE_FROM") + "3" + locale().GetText("AVAILABLE_FROM2"));
+  EXPECT_EQ(TextOf(Course(5) + "/LockPanel/Note/Text"),
+            locale().GetText("AVAILABLE_FROM") + "3" + locale().GetText("AVAILABLE_FROM2"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // while the window is open.
 
 #include "scene/contracts_ui.h"
+
 #include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
@@ -18,7 +19,9 @@ class ContractsUITest : public UiFixture {
   }
   ContractsUI& ui() { return *Get<ContractsUI>(kPanel); }
   std::string Head() { return TextOf(std::string(kPanel) + "/Offer/Head"); }
-  static std::string Kind(int index) { return LocalizationManager::Instance()->GetText("COM_" + std::to_string(index)); }
+  static std::string Kind(int index) {
+    return LocalizationManager::Instance()->GetText("COM_" + std::to_string(index));
+  }
   bool Interactable(const std::string& button) {
     return Get<engine::Button>(std::string(kPanel) + "/Offer/" + button)->IsInteractable();
   }

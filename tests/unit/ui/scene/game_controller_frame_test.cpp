@@ -16,7 +16,8 @@ class FrameTest : public UiFixture {};
 // A small office: the controller with the music and the props it is given.
 std::string Office(const std::string& controller_fields, const std::string& objects = "") {
   return R"(<Scene><Object name="GameController"><GameController )" + controller_fields + R"(/>
-      <Object name="Music"><AudioSource/></Object></Object>)" + objects + "</Scene>";
+      <Object name="Music"><AudioSource/></Object></Object>)" +
+         objects + "</Scene>";
 }
 
 TEST_F(FrameTest, TheLastTrackNeverOpensTheSceneButFollowsTheOneBeforeIt) {
@@ -57,8 +58,7 @@ TEST_F(FrameTest, NoTracksNoMusicAndNothingBreaks) {
 
 TEST_F(FrameTest, OnlyTheChosenCharacterAndPortraitAreShown) {
   Open(GameSceneXml(), [](GameManager& m) { m.game_data.player_info.avatar = 3; });
-  for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(Shown("World/Characters/Player" + std::to_string(i)), i == 3) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown("World/Characters/Player" + std::to_string(i)), i == 3) << i;
   EXPECT_EQ(Get<engine::Image>("Canvas/Hud/Profile/Portrait/Face")->sprite.path, "art/avatars/avatar_3.svg");
 }
 
@@ -95,7 +95,8 @@ TEST_F(FrameTest, ChairsShowTheEmployeesFigureAndNoneForAnUnknownSkin) {
     for (int k = 0; k < 4; ++k) chairs += "<Object name=\"Worker" + std::to_string(k) + "\"/>";
     chairs += "</Object>";
   }
-  Open(Office(R"(Chairs="Chairs/Chair0;Chairs/Chair1;Chairs/Chair2")", "<Object name=\"Chairs\">" + chairs + "</Object>"),
+  Open(Office(R"(Chairs="Chairs/Chair0;Chairs/Chair1;Chairs/Chair2")",
+              "<Object name=\"Chairs\">" + chairs + "</Object>"),
        [](GameManager& m) {
          auto& seats = m.game_data.team.members;
          seats[0].has_employer = true;
@@ -121,8 +122,10 @@ TEST_F(FrameTest, TheActionButtonShowsTheOneActivityAndHidesUnderTheStats) {
     bool chat, sleep, play, work;
     const char* icon;  // the one shown, or null: no button
   };
-  const Case cases[] = {{false, false, false, false, nullptr}, {true, false, false, false, "Chat"},
-                        {false, true, false, false, "Sleep"}, {false, false, true, false, "Play"},
+  const Case cases[] = {{false, false, false, false, nullptr},
+                        {true, false, false, false, "Chat"},
+                        {false, true, false, false, "Sleep"},
+                        {false, false, true, false, "Play"},
                         {false, false, false, true, "Work"}};
   for (const Case& c : cases) {
     BasePlayer& p = model().player_info;

@@ -61,8 +61,8 @@ TEST_F(CameraTest, OfficeChangesSnapTheViewAndSetItsRange) {
     int room;
     float snap, low, high;
   };
-  for (const Case& c : {Case{2, 106.0f, 105.0f, 107.0f}, Case{3, 175.0f, 171.0f, 178.0f}, Case{4, 268.0f, 252.0f, 283.0f},
-                        Case{1, 48.0f, 48.0f, 48.0f}, Case{0, 0.0f, -1.0f, 1.0f}}) {
+  for (const Case& c : {Case{2, 106.0f, 105.0f, 107.0f}, Case{3, 175.0f, 171.0f, 178.0f},
+                        Case{4, 268.0f, 252.0f, 283.0f}, Case{1, 48.0f, 48.0f, 48.0f}, Case{0, 0.0f, -1.0f, 1.0f}}) {
     MoveToRoom(c.room);
     EXPECT_FLOAT_EQ(Position().x, c.snap) << "office " << c.room << " snaps before any drag";
     Drag({1200.0f, 400.0f}, {10.0f, 400.0f});

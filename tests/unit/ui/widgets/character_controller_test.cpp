@@ -48,8 +48,8 @@ TEST_F(CharacterTest, ThePoseFollowsTheActivityFlagsAndTheirEvents) {
       {false, false, false, false, "Idle", "Idle", false, false},
       {false, true, false, false, "Work WorkFX", "Work", true, false},
       {false, true, true, false, "Work PlayFX", "Work", true, false},
-      {false, true, false, true, "Work ChatFX", "Work", true, false},  // a chat during a contract
-      {false, false, true, true, "Work ChatFX", "Work", true, false},  // chatting goes before playing
+      {false, true, false, true, "Work ChatFX", "Work", true, false},    // a chat during a contract
+      {false, false, true, true, "Work ChatFX", "Work", true, false},    // chatting goes before playing
       {true, true, false, false, "Work SleepFX", "Sleep", false, true},  // asleep wins over work
       {false, false, false, false, "Idle", "Idle", false, false},        // all over: both silent
   };

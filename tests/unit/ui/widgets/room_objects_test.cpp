@@ -125,7 +125,8 @@ TEST_F(RoomTest, ThePanelOffersWhatTheComputerCanDo) {
       const std::string path = std::string("Room/Computer/Panel/") + b;
       EXPECT_EQ(Active(path), c.others) << b;
       if (c.others) {
-        EXPECT_EQ(Interactable(path), c.others_interactable) << b << " with case " << c.box << ", monitor " << c.monitor;
+        EXPECT_EQ(Interactable(path), c.others_interactable)
+            << b << " with case " << c.box << ", monitor " << c.monitor;
       }
     }
   }
@@ -140,9 +141,10 @@ TEST_F(RoomTest, ActionsOpenTheComputersWindowsAndActivitiesAndCloseThePanel) {
     const char* windows;
     bool chatting, playing;
   };
-  for (const Case& c : {Case{0, "Fix", false, false}, Case{1, "Store Fix", false, false}, Case{2, "Store Fix", true, false},
-                        Case{3, "Store Fix", false, true}, Case{4, "Store Fix Learn", false, true},
-                        Case{5, "Store Fix Learn", false, true}, Case{-1, "Store Fix Learn", false, true}}) {
+  for (const Case& c :
+       {Case{0, "Fix", false, false}, Case{1, "Store Fix", false, false}, Case{2, "Store Fix", true, false},
+        Case{3, "Store Fix", false, true}, Case{4, "Store Fix Learn", false, true},
+        Case{5, "Store Fix Learn", false, true}, Case{-1, "Store Fix Learn", false, true}}) {
     pc.ShowActionPanel();
     pc.DoAction(c.action);
     EXPECT_FALSE(Active("Room/Computer/Panel")) << c.action;

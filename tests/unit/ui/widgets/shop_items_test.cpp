@@ -14,8 +14,12 @@ std::string Offer(const std::string& name, const std::string& script, bool food)
       <Object name="Icon"><RectTransform/><Image/></Object>
       <Object name="Headline"><RectTransform/><Text/></Object>
       <Object name="Desc"><RectTransform/><Text/></Object>
-      <Object name=")" + (food ? "EatAdds" : "PowerAdds") + R"("><RectTransform/><Object name="Value"><RectTransform/><Text/></Object></Object>
-      <Object name=")" + (food ? "MoodAdds" : "GraphicsAdds") + R"("><RectTransform/><Object name="Value"><RectTransform/><Text/></Object></Object>
+      <Object name=")" +
+         (food ? "EatAdds" : "PowerAdds") +
+         R"("><RectTransform/><Object name="Value"><RectTransform/><Text/></Object></Object>
+      <Object name=")" +
+         (food ? "MoodAdds" : "GraphicsAdds") +
+         R"("><RectTransform/><Object name="Value"><RectTransform/><Text/></Object></Object>
       <Object name="Price"><RectTransform/><Text/></Object>
       <Object name="BuyButton"><RectTransform/><Image/><Button/></Object>
       <Object name="LockPanel" active="false"><RectTransform/><Object name="Text"><RectTransform/><Text/></Object></Object>
@@ -24,8 +28,10 @@ std::string Offer(const std::string& name, const std::string& script, bool food)
 
 std::string PcOffer(const std::string& name, bool monitor, int index) {
   return Offer(name,
-               "<PCItem IsMonitor=\"" + std::string(monitor ? "true" : "false") + "\" DetailIndex=\"" + std::to_string(index) +
-                   "\" ClickAudio=\"Sounds/Click\" BuyAudio=\"Sounds/Buy\" BankUI=\"Canvas/Bank\" PurchaseCompleteUI=\"Canvas/Store/Done\"/>",
+               "<PCItem IsMonitor=\"" + std::string(monitor ? "true" : "false") + "\" DetailIndex=\"" +
+                   std::to_string(index) +
+                   "\" ClickAudio=\"Sounds/Click\" BuyAudio=\"Sounds/Buy\" BankUI=\"Canvas/Bank\" "
+                   "PurchaseCompleteUI=\"Canvas/Store/Done\"/>",
                false);
 }
 
@@ -33,7 +39,8 @@ std::string Scene() {
   std::string monitors, cases;
   for (int i = 0; i < 8; ++i) monitors += PcOffer("Monitor" + std::to_string(i), true, i);
   for (int i = 0; i < 8; ++i) cases += PcOffer("Case" + std::to_string(i), false, i);
-  const std::string food = R"(ClickAudio="Sounds/Click" BuyAudio="Sounds/Buy" BankUI="Canvas/Bank" PurchaseCompleteUI="Canvas/FridgeUI/Done")";
+  const std::string food =
+      R"(ClickAudio="Sounds/Click" BuyAudio="Sounds/Buy" BankUI="Canvas/Bank" PurchaseCompleteUI="Canvas/FridgeUI/Done")";
   return R"(
   <Object name="GameController"><GameController TuneSuccessUI="Canvas/TuneSuccess" TuneFailUI="Canvas/TuneFail"/></Object>
   <Object name="Tutorial"><TutorialManager/></Object>
@@ -55,8 +62,10 @@ std::string Scene() {
         <Object name="Monitors"><RectTransform/><Image/><Button/></Object>
         <Object name="Tuning"><RectTransform/><Image/><Button/></Object>
       </Object>
-      <Object name="Cases"><RectTransform/>)" + cases + R"(</Object>
-      <Object name="Monitors" active="false"><RectTransform/>)" + monitors + R"(</Object>
+      <Object name="Cases"><RectTransform/>)" +
+         cases + R"(</Object>
+      <Object name="Monitors" active="false"><RectTransform/>)" +
+         monitors + R"(</Object>
       <Object name="Tuning" active="false"><RectTransform/>
         <Object name="Level"><RectTransform/><Text/></Object>
         <Object name="Chance"><RectTransform/><Text/></Object>
@@ -66,8 +75,18 @@ std::string Scene() {
       <Object name="Done" active="false"><RectTransform/></Object>
     </Object>
     <Object name="FridgeUI" active="false"><RectTransform/>
-      )" + Offer("Noodles", "<FridgeItem RequiredLevel=\"1\" MoneyNeed=\"80\" FoodAdds=\"20\" MoodAdds=\"0\" HeadlineText=\"FOOD_NOODLES_HEAD\" DescText=\"FOOD_NOODLES_DESC\" " + food + "/>", true) +
-         Offer("Pizza", "<FridgeItem RequiredLevel=\"3\" MoneyNeed=\"450\" FoodAdds=\"45\" MoodAdds=\"15\" HeadlineText=\"FOOD_PIZZA_HEAD\" DescText=\"FOOD_PIZZA_DESC\" " + food + "/>", true) + R"(
+      )" +
+         Offer("Noodles",
+               "<FridgeItem RequiredLevel=\"1\" MoneyNeed=\"80\" FoodAdds=\"20\" MoodAdds=\"0\" "
+               "HeadlineText=\"FOOD_NOODLES_HEAD\" DescText=\"FOOD_NOODLES_DESC\" " +
+                   food + "/>",
+               true) +
+         Offer("Pizza",
+               "<FridgeItem RequiredLevel=\"3\" MoneyNeed=\"450\" FoodAdds=\"45\" MoodAdds=\"15\" "
+               "HeadlineText=\"FOOD_PIZZA_HEAD\" DescText=\"FOOD_PIZZA_DESC\" " +
+                   food + "/>",
+               true) +
+         R"(
       <Object name="Done" active="false"><RectTransform/></Object>
     </Object>
   </Object>
@@ -88,8 +107,12 @@ class ShopTest : public UiFixture {
     Find("Canvas/FridgeUI")->SetActive(true);
     Frame();
   }
-  std::string Monitor(int i, const std::string& part) { return "Canvas/Store/Monitors/Monitor" + std::to_string(i) + "/" + part; }
-  std::string Case(int i, const std::string& part) { return "Canvas/Store/Cases/Case" + std::to_string(i) + "/" + part; }
+  std::string Monitor(int i, const std::string& part) {
+    return "Canvas/Store/Monitors/Monitor" + std::to_string(i) + "/" + part;
+  }
+  std::string Case(int i, const std::string& part) {
+    return "Canvas/Store/Cases/Case" + std::to_string(i) + "/" + part;
+  }
 };
 
 TEST_F(ShopTest, AnOfferShowsItsCataloguePart) {
@@ -148,9 +171,10 @@ TEST_F(ShopTest, AStoreClosedDuringTheConfirmationOpensWithoutIt) {
 
 TEST_F(ShopTest, TheMonitorThatCompletesTheTutorialsComputerClosesTheStoreQuietly) {
   std::vector<std::string> warnings;
-  auto listening = engine::Log::Subscribe([&warnings](const std::string& text, const std::string&, engine::LogType type) {
-    if (type == engine::LogType::Warning) warnings.push_back(text);
-  });
+  auto listening =
+      engine::Log::Subscribe([&warnings](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(text);
+      });
   model().player_info.tutorial_launched = true;
   model().player_info.tutorial_step = 4;
   model().room_state.pc_box = 0;

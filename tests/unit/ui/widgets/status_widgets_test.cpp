@@ -176,7 +176,8 @@ TEST_F(StatusTest, AddressesGoToThePlatformOpenerAndOnlyWebOnes) {
   });
   Get<URLGo>("Canvas/Site")->GoURL();
   auto* go = Get<URLGo>("Canvas/Site");
-  for (const char* bad : {"", "file:///etc/passwd", "https://", "javascript:alert(1)", "https://a b", "https://x\n; rm -rf ~"}) {
+  for (const char* bad :
+       {"", "file:///etc/passwd", "https://", "javascript:alert(1)", "https://a b", "https://x\n; rm -rf ~"}) {
     go->url_address = bad;
     go->GoURL();
   }

@@ -15,7 +15,8 @@ namespace gigsmith::testing {
 namespace {
 
 std::string CaseOffer(int index) {
-  return "<Object name=\"Case" + std::to_string(index) + "\"><RectTransform/><PCItem DetailIndex=\"" + std::to_string(index) +
+  return "<Object name=\"Case" + std::to_string(index) + "\"><RectTransform/><PCItem DetailIndex=\"" +
+         std::to_string(index) +
          "\"/><Object name=\"Price\"><RectTransform/><Text/></Object>"
          "<Object name=\"BuyButton\"><RectTransform/><Image/><Button/></Object></Object>";
 }
@@ -41,7 +42,8 @@ const std::string kScene = R"(
     <Object name="Store" active="false"><RectTransform/>
       <PCUIModal TabControls="Canvas/Store/Cases;Canvas/Store/Cases;Canvas/Store/Tuning;Canvas/Store/Incomplete"
                  TuneLevel="Canvas/Store/Tuning/Level" TuneChance="Canvas/Store/Tuning/Chance" TunePrice="Canvas/Store/Tuning/Price"/>
-      <Object name="Cases"><RectTransform/>)" + CaseOffer(0) + CaseOffer(7) + CaseOffer(8) + CaseOffer(-1) + R"(</Object>
+      <Object name="Cases"><RectTransform/>)" +
+                           CaseOffer(0) + CaseOffer(7) + CaseOffer(8) + CaseOffer(-1) + R"(</Object>
       <Object name="Tuning" active="false"><RectTransform/>
         <Object name="Level"><RectTransform/><Text/></Object><Object name="Chance"><RectTransform/><Text/></Object>
         <Object name="Price"><RectTransform/><Text/></Object>
@@ -55,7 +57,8 @@ class StrayIndicesTest : public UiFixture {
  protected:
   void WriteSave(const GameModel& model) {
     std::string error;
-    ASSERT_TRUE(engine::WriteFileAtomically(Path("game_datas.wxd"), EncodeBase64(GameModelToJson(model)), &error)) << error;
+    ASSERT_TRUE(engine::WriteFileAtomically(Path("game_datas.wxd"), EncodeBase64(GameModelToJson(model)), &error))
+        << error;
   }
   void Stray(GameModel& m) {
     m.player_info.player_created = true;

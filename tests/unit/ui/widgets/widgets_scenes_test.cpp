@@ -56,7 +56,8 @@ class WidgetsScenesTest : public UiFixture {
       ASSERT_TRUE(rect && rect->laid_out()) << picture->gameObject()->Path();
       const engine::Rect r = rect->screenRect();
       EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= screen.x + 0.5f && r.y + r.h <= screen.y + 0.5f)
-          << where << ": " << picture->gameObject()->Path() << " at " << r.x << "," << r.y << " size " << r.w << "x" << r.h;
+          << where << ": " << picture->gameObject()->Path() << " at " << r.x << "," << r.y << " size " << r.w << "x"
+          << r.h;
     }
   }
 
