@@ -20,27 +20,27 @@ void GameManager::ReflectSkipOps(engine::TypeBuilder<GameManager>& type) {
       .Op("SkipEducation", &GameManager::SkipEducation)
       .Op("SkipResearch", &GameManager::SkipResearch)
       .Op("SkipProject", &GameManager::SkipProject)
-      .Op("_CompleteSkipContract", &GameManager::_CompleteSkipContract)
-      .Op("_CompleteSkipEducation", &GameManager::_CompleteSkipEducation)
-      .Op("_CompleteSkipResearch", &GameManager::_CompleteSkipResearch)
-      .Op("_CompleteSkipProject", &GameManager::_CompleteSkipProject)
+      .Op("CompleteSkipContract", &GameManager::CompleteSkipContract)
+      .Op("CompleteSkipEducation", &GameManager::CompleteSkipEducation)
+      .Op("CompleteSkipResearch", &GameManager::CompleteSkipResearch)
+      .Op("CompleteSkipProject", &GameManager::CompleteSkipProject)
       .Op("OnAdsReady", &GameManager::OnAdsReady);
 }
 
 void GameManager::SkipContract(bool for_ads) {
-  _SkipWork(for_ads, kSkipContractAction, kSkipContractRockets, &GameManager::_CompleteSkipContract);
+  SkipWork(for_ads, kSkipContractAction, kSkipContractRockets, &GameManager::CompleteSkipContract);
 }
 void GameManager::SkipEducation(bool for_ads) {
-  _SkipWork(for_ads, kSkipEducationAction, kSkipEducationRockets, &GameManager::_CompleteSkipEducation);
+  SkipWork(for_ads, kSkipEducationAction, kSkipEducationRockets, &GameManager::CompleteSkipEducation);
 }
 void GameManager::SkipResearch(bool for_ads) {
-  _SkipWork(for_ads, kSkipResearchAction, kSkipResearchRockets, &GameManager::_CompleteSkipResearch);
+  SkipWork(for_ads, kSkipResearchAction, kSkipResearchRockets, &GameManager::CompleteSkipResearch);
 }
 void GameManager::SkipProject(bool for_ads) {
-  _SkipWork(for_ads, kSkipProjectAction, kSkipProjectRockets, &GameManager::_CompleteSkipProject);
+  SkipWork(for_ads, kSkipProjectAction, kSkipProjectRockets, &GameManager::CompleteSkipProject);
 }
 
-void GameManager::_SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool)) {
+void GameManager::SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool)) {
   // A skip panel left open past the end of its work must not charge for nothing.
   if (!game_data.work_info.work_started) return;
   if (for_ads) {
@@ -55,20 +55,20 @@ void GameManager::_SkipWork(bool for_ads, const char* action, double rockets, vo
   LogRocketBoost();
 }
 
-void GameManager::_CompleteSkipContract(bool is_full_skip) {
-  _CompleteSkipWork(is_full_skip, &GameManager::OnContractProcessed);
+void GameManager::CompleteSkipContract(bool is_full_skip) {
+  CompleteSkipWork(is_full_skip, &GameManager::OnContractProcessed);
 }
-void GameManager::_CompleteSkipEducation(bool is_full_skip) {
-  _CompleteSkipWork(is_full_skip, &GameManager::OnEducationProcess);
+void GameManager::CompleteSkipEducation(bool is_full_skip) {
+  CompleteSkipWork(is_full_skip, &GameManager::OnEducationProcess);
 }
-void GameManager::_CompleteSkipResearch(bool is_full_skip) {
-  _CompleteSkipWork(is_full_skip, &GameManager::OnResearchProcess);
+void GameManager::CompleteSkipResearch(bool is_full_skip) {
+  CompleteSkipWork(is_full_skip, &GameManager::OnResearchProcess);
 }
-void GameManager::_CompleteSkipProject(bool is_full_skip) {
-  _CompleteSkipWork(is_full_skip, &GameManager::OnProjectProcess);
+void GameManager::CompleteSkipProject(bool is_full_skip) {
+  CompleteSkipWork(is_full_skip, &GameManager::OnProjectProcess);
 }
 
-void GameManager::_CompleteSkipWork(bool is_full_skip, Event GameManager::*progress) {
+void GameManager::CompleteSkipWork(bool is_full_skip, Event GameManager::*progress) {
   WorkState& work = game_data.work_info;
   // A video that ends after its work did hurries nothing.
   if (!work.work_started) return;
@@ -89,13 +89,13 @@ void GameManager::OnAdsDidFinish(const std::string& placementId, ShowResult show
   game_data.game_state.latest_ads_day = game_data.player_info.day_number;
   // The action stays as it is after use: the next request sets it anew.
   if (ads_action == kSkipContractAction) {
-    _CompleteSkipContract(false);
+    CompleteSkipContract(false);
   } else if (ads_action == kSkipEducationAction) {
-    _CompleteSkipEducation(false);
+    CompleteSkipEducation(false);
   } else if (ads_action == kSkipResearchAction) {
-    _CompleteSkipResearch(false);
+    CompleteSkipResearch(false);
   } else if (ads_action == kSkipProjectAction) {
-    _CompleteSkipProject(false);
+    CompleteSkipProject(false);
   }
 }
 

@@ -116,7 +116,7 @@ void BM_FrameWithNothingDue(benchmark::State& state) {
   for (auto _ : state) {
     player.time = 100.0f;
     manager.states_update_timer = 3.0f;
-    manager._UpdateGameTime();
+    manager.UpdateGameTime();
   }
 }
 BENCHMARK(BM_FrameWithNothingDue);
@@ -132,7 +132,7 @@ void BM_StateTickWithAContractAndFourteenEmployees(benchmark::State& state) {
     manager.states_update_timer = 0.0f;
     manager.cycles_to_save = 3;  // not the periodic save
     state.ResumeTiming();
-    manager._UpdateGameTime();
+    manager.UpdateGameTime();
   }
 }
 BENCHMARK(BM_StateTickWithAContractAndFourteenEmployees);
@@ -155,7 +155,7 @@ void DayEnd(benchmark::State& state, bool to_disk) {
     model.player_info.time = 240.0f;
     manager.states_update_timer = 2.0f;
     state.ResumeTiming();
-    manager._UpdateGameTime();
+    manager.UpdateGameTime();
   }
 }
 void BM_DayEndWithoutTheDiskWrite(benchmark::State& state) { DayEnd(state, false); }

@@ -18,25 +18,25 @@ bool IsCompleted(const char* achievement) { return engine::Prefs::GetInt(Complet
 }  // namespace
 
 void GameManager::UnlockFirstRunAchievement() {
-  game_service_->ReportProgress(
-      GameServiceIds::achievement_first_steps, 100.0,
-      _WhileAlive([](GameManager& self, bool) { self.LogUnlockAchievementEvent("First run achievement"); }));
+  game_service_->ReportProgress(GameServiceIds::achievement_first_steps, 100.0, WhileAlive([](GameManager& self, bool) {
+                                  self.LogUnlockAchievementEvent("First run achievement");
+                                }));
 }
 
 void GameManager::UnlockBusinessmanAchievement() {
-  game_service_->ReportProgress(GameServiceIds::achievement_big_boss, 100.0, _WhileAlive([](GameManager& self, bool) {
+  game_service_->ReportProgress(GameServiceIds::achievement_big_boss, 100.0, WhileAlive([](GameManager& self, bool) {
                                   self.LogUnlockAchievementEvent("Businessman achievement");
                                 }));
 }
 
 void GameManager::UnlockTraderAchievement() {
-  game_service_->ReportProgress(GameServiceIds::achievement_trader, 100.0, _WhileAlive([](GameManager& self, bool) {
+  game_service_->ReportProgress(GameServiceIds::achievement_trader, 100.0, WhileAlive([](GameManager& self, bool) {
                                   self.LogUnlockAchievementEvent("Trader achievement");
                                 }));
 }
 
 void GameManager::UnlockGrowthAchievement() {
-  game_service_->ReportProgress(GameServiceIds::achievement_growth, 100.0, _WhileAlive([](GameManager& self, bool) {
+  game_service_->ReportProgress(GameServiceIds::achievement_growth, 100.0, WhileAlive([](GameManager& self, bool) {
                                   self.LogUnlockAchievementEvent("Business growth achievement");
                                 }));
 }
@@ -58,7 +58,7 @@ void GameManager::SetPlayerGlobalStats(std::string state, double value) {
     // Only the productivity board has an analytics description of its own.
     const bool logs = report->kind == StatReport::Kind::kNone;
     game_service_->ReportScore(report->leaderboard, SaturateToInt64(*counter),
-                               _WhileAlive([logs, description](GameManager& self, bool) {
+                               WhileAlive([logs, description](GameManager& self, bool) {
                                  if (logs) self.LogUnlockAchievementEvent(description);
                                }));
   }
@@ -73,7 +73,7 @@ void GameManager::SetPlayerGlobalStats(std::string state, double value) {
       if (steps <= 0) return;
       const bool completes = *counter >= report->total;
       game_service_->IncrementAchievement(
-          achievement, steps, _WhileAlive([achievement, description, completes](GameManager& self, bool taken) {
+          achievement, steps, WhileAlive([achievement, description, completes](GameManager& self, bool taken) {
             if (taken && completes) engine::Prefs::SetInt(CompletedPref(achievement), 1);
             self.LogUnlockAchievementEvent(description);
           }));
@@ -84,7 +84,7 @@ void GameManager::SetPlayerGlobalStats(std::string state, double value) {
       [[fallthrough]];
     case StatReport::Kind::kUnlock:
       game_service_->ReportProgress(achievement, 100.0,
-                                    _WhileAlive([achievement, description](GameManager& self, bool taken) {
+                                    WhileAlive([achievement, description](GameManager& self, bool taken) {
                                       if (taken) engine::Prefs::SetInt(CompletedPref(achievement), 1);
                                       self.LogUnlockAchievementEvent(description);
                                     }));

@@ -22,7 +22,7 @@ void GameManager::ReflectCompanyOps(engine::TypeBuilder<GameManager>& type) {
       .Op("GetOwnedCompaniesNumber", &GameManager::GetOwnedCompaniesNumber);
 }
 
-void GameManager::_MoveCompanyMarket() {
+void GameManager::MoveCompanyMarket() {
   Companies& companies = game_data.companies;
   for (CompanyInfo& company : companies.list) {
     company.capital += Draw().Range(-50'000, 150'000);

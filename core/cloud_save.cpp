@@ -10,10 +10,10 @@ namespace gigsmith {
 void GameManager::SignIn() {
   _is_authentication_done = false;
   game_service_->Authenticate(/*allow_prompt=*/true,
-                              _WhileAlive([](GameManager& self, SignInStatus status) { self._SignInReply(status); }));
+                              WhileAlive([](GameManager& self, SignInStatus status) { self.SignInReply(status); }));
 }
 
-void GameManager::_SignInReply(SignInStatus status) {
+void GameManager::SignInReply(SignInStatus status) {
   if (status != SignInStatus::Success) {
     SaveConfigs(engine::Platform::PersistentDataPath() + kSignInResultFile,
                 "Cloud Service Result: " + std::string(SignInStatusName(status)), false);
@@ -29,18 +29,18 @@ void GameManager::_SignInReply(SignInStatus status) {
 void GameManager::LoadFromCloud() {
   if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
   is_saving = false;
-  _OpenCloudSlot();
+  OpenCloudSlot();
 }
 
 void GameManager::SaveToCloud() {
   if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
   is_saving = true;
-  _OpenCloudSlot();
+  OpenCloudSlot();
 }
 
-void GameManager::_OpenCloudSlot() {
+void GameManager::OpenCloudSlot() {
   game_service_->OpenSavedGame(kCloudSlot, SavedGameSource::CacheOrNetwork, SavedGameConflict::KeepLongestPlaytime,
-                               _WhileAlive([](GameManager& self, RequestStatus status, const SavedGame& game) {
+                               WhileAlive([](GameManager& self, RequestStatus status, const SavedGame& game) {
                                  self.SavedGameOpened(status, game);
                                }));
 }
@@ -56,11 +56,11 @@ void GameManager::SavedGameOpened(RequestStatus status, const SavedGame& game) {
   if (is_saving) {
     game_service_->CommitSavedGame(
         game, SavedGameUpdate{}, ToBytes(),
-        _WhileAlive([](GameManager& self, RequestStatus s, const SavedGame& g) { self.SavedGameWritten(s, g); }));
+        WhileAlive([](GameManager& self, RequestStatus s, const SavedGame& g) { self.SavedGameWritten(s, g); }));
     return;
   }
   game_service_->ReadSavedGame(
-      game, _WhileAlive([](GameManager& self, RequestStatus s, const std::vector<std::uint8_t>& data) {
+      game, WhileAlive([](GameManager& self, RequestStatus s, const std::vector<std::uint8_t>& data) {
         self.SavedGameLoaded(s, data);
       }));
 }
@@ -81,7 +81,7 @@ void GameManager::SavedGameLoaded(RequestStatus status, const std::vector<std::u
       engine::Log::Warning("Облачное сохранение не читается как модель игры и пропущено; остаётся локальная игра.");
     }
   }
-  _AfterModelLoaded();
+  AfterModelLoaded();
 }
 
 void GameManager::SavedGameWritten(RequestStatus status, const SavedGame& game) {

@@ -28,7 +28,7 @@ constexpr StartingFigures kStartingFigures[Companies::kCount] = {
 void GameManager::UpdateCompanies() {
   Companies& companies = game_data.companies;
   if (companies.generated) {
-    _MoveCompanyMarket();  // business/companies.cpp
+    MoveCompanyMarket();  // business/companies.cpp
     return;
   }
   std::vector<CompanyInfo> list;

@@ -89,7 +89,7 @@ std::string ResolveAsset(const std::string& file) {
 
 }  // namespace
 
-void GameManager::_LoadCatalogue() {
+void GameManager::LoadCatalogue() {
   if (catalogue.empty()) {
     engine::Log::Error("У менеджера игры не задан каталог (поле catalogue).");
     return;
@@ -117,7 +117,7 @@ void GameManager::_LoadCatalogue() {
 
 void GameManager::Awake() {
   // The catalogue is authored with the scene: it is there before anything else happens.
-  _LoadCatalogue();
+  LoadCatalogue();
 
   const std::string& folder = engine::Platform::PersistentDataPath();
   _game_data_path = folder + kGameDataFile;
@@ -144,12 +144,12 @@ void GameManager::Awake() {
   SignIn();
 
   analytics_ = &Services::AnalyticsService();
-  _StartAnalytics();
+  StartAnalytics();
 
   is_initialized = false;
-  _InitializeSettings();
-  _InitializeLocalization();
-  _InitializeQuality();
+  InitializeSettings();
+  InitializeLocalization();
+  InitializeQuality();
 }
 
 void GameManager::OnEnable() {
@@ -166,12 +166,12 @@ void GameManager::Start() {
   rewarded_video_ = &Services::Video();
   rewarded_video_->Initialize(kRewardedVideoGameId, /*test_mode=*/false);
   rewarded_video_->AddListener(this);
-  _ScheduleNotificationOnce();
+  ScheduleNotificationOnce();
 }
 
 void GameManager::Update(float) {
   if (instance != this) return;
-  if (!game_data.is_paused && engine::Scenes().activeSceneName() == kGameScene) _UpdateGameTime();
+  if (!game_data.is_paused && engine::Scenes().activeSceneName() == kGameScene) UpdateGameTime();
 }
 
 void GameManager::OnDestroy() {
@@ -183,7 +183,7 @@ void GameManager::OnDestroy() {
   }
 }
 
-void GameManager::_InitializeLocalization() {
+void GameManager::InitializeLocalization() {
   locale = LocalizationManager::Instance();
   if (locale == nullptr) {
     engine::Log::Error("Менеджер локализации не найден: тексты недоступны.");
@@ -204,7 +204,7 @@ void GameManager::_InitializeLocalization() {
   game_settings.current_language_id = locale->currentLanguageID;
 }
 
-void GameManager::_InitializeQuality() {
+void GameManager::InitializeQuality() {
   switch (game_settings.quality_mode) {
     case -1:
     case 0:
@@ -221,7 +221,7 @@ void GameManager::_InitializeQuality() {
   }
 }
 
-void GameManager::_StartAnalytics() {
+void GameManager::StartAnalytics() {
   if (analytics_->IsInitialized()) {
     analytics_->ActivateApp();
     return;
@@ -230,7 +230,7 @@ void GameManager::_StartAnalytics() {
   analytics_->Initialize([service] { service->ActivateApp(); });
 }
 
-void GameManager::_ScheduleNotificationOnce() {
+void GameManager::ScheduleNotificationOnce() {
   if (engine::Platform::Name() != "Android") return;
   if (engine::Prefs::GetInt(kNotificationsPref, 0) != 0) return;
   engine::Prefs::SetInt(kNotificationsPref, 1);
@@ -254,9 +254,9 @@ void GameManager::_ScheduleNotificationOnce() {
   notifications.Schedule(notification);
 }
 
-void GameManager::LoadGameLevel(std::string name) { StartRoutine(_LoadLevelAfterDelay(std::move(name))); }
+void GameManager::LoadGameLevel(std::string name) { StartRoutine(LoadLevelAfterDelay(std::move(name))); }
 
-engine::Routine GameManager::_LoadLevelAfterDelay(std::string name) {
+engine::Routine GameManager::LoadLevelAfterDelay(std::string name) {
   co_await engine::WaitForSeconds(kSceneChangeDelay);
   engine::Scenes().LoadScene(name);
 }

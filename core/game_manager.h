@@ -183,23 +183,23 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // The steps that follow every model taken from a file or from the cloud: the 14 seats, the
   // indices checked against the catalogue, the company list, the cat and the posters (raising
   // OnRoomObjectsChanged).
-  void _AfterModelLoaded();
+  void AfterModelLoaded();
   // Indices that point outside the catalogue are reset to their defaults, so no scene reads
   // past a list; a company list that does not hold 20 companies is made anew.
-  void _RepairIndices();
+  void RepairIndices();
 
   // ======== Game clock (simulation/game_clock.cpp) ========
 
   // One frame of the game clock; runs only in "GameScene" while the model is not paused.
   // The time of day advances, or the day ends; then the state tick when it is due; then the
   // trends when they are due (constants in simulation/game_clock.h).
-  void _UpdateGameTime();
+  void UpdateGameTime();
   // The day end: incomes, offers, candidates, the company market, research points, the save,
   // OnDayChanged, then the day's sales of a released product.
-  void _EndDay();
+  void EndDay();
   // Every 4 s: the needs fall, sleeping, chatting and playing restore them, the team's mood,
   // the periodic save, the fans, and one step of the running work.
-  void _StateTick();
+  void StateTick();
 
   // ======== Careers: contracts, courses, research, products (activities/) ========
   // One work runs at a time; they share game_data.work_info. The clock advances the running
@@ -332,14 +332,14 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void SkipEducation(bool for_ads);
   void SkipResearch(bool for_ads);
   void SkipProject(bool for_ads);
-  void _CompleteSkipContract(bool is_full_skip);
-  void _CompleteSkipEducation(bool is_full_skip);
-  void _CompleteSkipResearch(bool is_full_skip);
-  void _CompleteSkipProject(bool is_full_skip);
+  void CompleteSkipContract(bool is_full_skip);
+  void CompleteSkipEducation(bool is_full_skip);
+  void CompleteSkipResearch(bool is_full_skip);
+  void CompleteSkipProject(bool is_full_skip);
   // A rewarded video watched to its end: the day's video is used and the requested skip done.
   void OnAdsDidFinish(const std::string& placementId, ShowResult showResult) override;
-  void _SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool));
-  void _CompleteSkipWork(bool is_full_skip, Event GameManager::*progress);
+  void SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool));
+  void CompleteSkipWork(bool is_full_skip, Event GameManager::*progress);
 
   // ======== Team (business/team.cpp) ========
 
@@ -367,7 +367,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void BuyCompany(int company, int value);
   // With `full_owned` the companies owned outright; otherwise those of which any share is held.
   int GetOwnedCompaniesNumber(bool full_owned);
-  void _MoveCompanyMarket();
+  void MoveCompanyMarket();
 
   // ======== Quests (core/quest_counter.cpp) ========
 
@@ -439,23 +439,23 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void OnDestroy() override;
 
  private:
-  engine::Routine _LoadLevelAfterDelay(std::string name);
-  void _LoadCatalogue();
-  void _InitializeSettings();
-  void _InitializeLocalization();
-  void _InitializeQuality();
-  void _StartAnalytics();
-  void _ScheduleNotificationOnce();
-  void _SignInReply(SignInStatus status);
+  engine::Routine LoadLevelAfterDelay(std::string name);
+  void LoadCatalogue();
+  void InitializeSettings();
+  void InitializeLocalization();
+  void InitializeQuality();
+  void StartAnalytics();
+  void ScheduleNotificationOnce();
+  void SignInReply(SignInStatus status);
   // Reads a model file: its JSON text, or nothing when it is missing, or corrupt and set
   // aside without a readable backup.
   template <class Model>
-  bool _ReadModelFile(const std::string& path, Model& model);
-  void _SetAside(const std::string& path, const std::string& reason);
-  void _OpenCloudSlot();
+  bool ReadModelFile(const std::string& path, Model& model);
+  void SetAside(const std::string& path, const std::string& reason);
+  void OpenCloudSlot();
   // Wraps a service reply so that it does nothing once this manager is gone.
   template <class F>
-  auto _WhileAlive(F reply);
+  auto WhileAlive(F reply);
 
   static GameManager* instance;
 
@@ -469,7 +469,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
 };
 
 template <class F>
-auto GameManager::_WhileAlive(F reply) {
+auto GameManager::WhileAlive(F reply) {
   return [alive = std::weak_ptr<GameManager*>(alive_), reply = std::move(reply)](auto&&... args) {
     if (auto manager = alive.lock()) reply(**manager, std::forward<decltype(args)>(args)...);
   };

@@ -41,17 +41,17 @@ void RepairContractKind(ContractInfo& contract, const GameDatas& d) {
 
 }  // namespace
 
-void GameManager::_AfterModelLoaded() {
+void GameManager::AfterModelLoaded() {
   std::vector<TeamMemeber>& members = game_data.team.members;
   if (members.size() < static_cast<std::size_t>(TeamInfo::kSeats)) members = std::vector<TeamMemeber>(TeamInfo::kSeats);
-  _RepairIndices();
+  RepairIndices();
   if (!game_data.companies.generated) UpdateCompanies();
   game_data.game_state.has_kitty = true;
   game_data.game_state.has_posters = true;
   OnRoomObjectsChanged.Raise();
 }
 
-void GameManager::_RepairIndices() {
+void GameManager::RepairIndices() {
   Companies& companies = game_data.companies;
   if (companies.generated && companies.list.size() != static_cast<std::size_t>(Companies::kCount)) {
     engine::Log::Warning("Список компаний содержит " + std::to_string(companies.list.size()) +

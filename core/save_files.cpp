@@ -87,7 +87,7 @@ void GameManager::HandleLog(const std::string& logString, const std::string& sta
   handling_log_ = false;
 }
 
-void GameManager::_SetAside(const std::string& path, const std::string& reason) {
+void GameManager::SetAside(const std::string& path, const std::string& reason) {
   std::string error;
   const auto aside = engine::SetFileAside(path, &error);
   if (!aside) {
@@ -99,7 +99,7 @@ void GameManager::_SetAside(const std::string& path, const std::string& reason) 
 }
 
 template <class Model>
-bool GameManager::_ReadModelFile(const std::string& path, Model& model) {
+bool GameManager::ReadModelFile(const std::string& path, Model& model) {
   const bool exists = FileExists(path);
   const auto text = LoadConfigs(path, /*encoded=*/true);
   if (!exists) return false;  // a new game
@@ -108,7 +108,7 @@ bool GameManager::_ReadModelFile(const std::string& path, Model& model) {
   // The file is there but does not read: keep it for inspection, start from the backup.
   std::string reason = "не Base64";
   if (text) reason = text->empty() ? "пустой файл" : "не объект JSON";
-  _SetAside(path, reason);
+  SetAside(path, reason);
   const std::string backup = path + ".bak";
   if (FileExists(backup)) {
     const auto backup_text = engine::ReadWholeFile(backup);
@@ -122,10 +122,10 @@ bool GameManager::_ReadModelFile(const std::string& path, Model& model) {
   return false;
 }
 
-void GameManager::_InitializeSettings() {
-  _ReadModelFile(_game_settings_path, game_settings);
-  _ReadModelFile(_game_data_path, game_data);
-  _AfterModelLoaded();
+void GameManager::InitializeSettings() {
+  ReadModelFile(_game_settings_path, game_settings);
+  ReadModelFile(_game_data_path, game_data);
+  AfterModelLoaded();
   is_initialized = true;
 }
 

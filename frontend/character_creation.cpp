@@ -25,12 +25,12 @@ constexpr ClassSkills kClassSkills[] = {
 
 }  // namespace
 
-int MenuLogic::_AvatarCount() const {
+int MenuLogic::AvatarCount() const {
   GameManager* manager = GameManager::Instance();
   return manager ? static_cast<int>(manager->game_database.PlayerAvatars.size()) : 0;
 }
 
-void MenuLogic::_ShowAvatar() {
+void MenuLogic::ShowAvatar() {
   GameManager* manager = GameManager::Instance();
   if (PlayerSprite == nullptr || manager == nullptr) return;
   const auto& avatars = manager->game_database.PlayerAvatars;
@@ -40,20 +40,20 @@ void MenuLogic::_ShowAvatar() {
 
 void MenuLogic::toggleCreator() {
   current_avatar = 0;
-  _ShowAvatar();
+  ShowAvatar();
 }
 
 void MenuLogic::nextAvatar() {
-  const int count = _AvatarCount();
+  const int count = AvatarCount();
   current_avatar = current_avatar + 1 >= count ? 0 : current_avatar + 1;
-  _ShowAvatar();
+  ShowAvatar();
   _playTapSound();
 }
 
 void MenuLogic::prevAvatar() {
-  const int count = _AvatarCount();
+  const int count = AvatarCount();
   current_avatar = current_avatar <= 0 ? (count > 0 ? count - 1 : 0) : current_avatar - 1;
-  _ShowAvatar();
+  ShowAvatar();
   _playTapSound();
 }
 
@@ -115,7 +115,7 @@ void MenuLogic::saveCharacter() {
   }
   // Saved before the scene changes, so the character survives an exit during the transition.
   manager->SaveGame();
-  _StartTransition(goToGame());
+  StartTransition(goToGame());
   _playTapSound();
 }
 

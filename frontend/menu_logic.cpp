@@ -84,11 +84,11 @@ void MenuLogic::Start() {
 void MenuLogic::OnDestroy() { locale_subscription_.Reset(); }
 
 void MenuLogic::Update(float) {
-  _HandleKeys();
+  HandleKeys();
   if (nameUI != nullptr && nameUI->activeInHierarchy()) validateCreation();
 }
 
-void MenuLogic::_HandleKeys() {
+void MenuLogic::HandleKeys() {
   const engine::Input& input = engine::GetInput();
   // Enter in the name field confirms the name. The field gives the keyboard back on the same
   // key, so its focus of the frame before counts too.
@@ -194,18 +194,18 @@ void MenuLogic::TogglePlayWindow() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   if (manager->game_data.player_info.player_created) {
-    _StartTransition(goToGame());
+    StartTransition(goToGame());
   } else {
-    _StartTransition(showCharacterPanel());
+    StartTransition(showCharacterPanel());
   }
 }
 
-void MenuLogic::_StartTransition(engine::Routine routine) {
+void MenuLogic::StartTransition(engine::Routine routine) {
   _transition_running = true;
   StartRoutine(std::move(routine));
 }
 
-void MenuLogic::_ShowFader() {
+void MenuLogic::ShowFader() {
   if (faderUI == nullptr) return;
   faderUI->SetActive(true);
   // Restart its animation from the beginning, also when it was still showing.
@@ -214,7 +214,7 @@ void MenuLogic::_ShowFader() {
 
 engine::Routine MenuLogic::showCharacterPanel() {
   _playTapSound();
-  _ShowFader();
+  ShowFader();
   co_await engine::WaitForSeconds(kFadeStep);
   if (creationUI != nullptr) creationUI->SetActive(true);
   toggleCreator();
@@ -225,7 +225,7 @@ engine::Routine MenuLogic::showCharacterPanel() {
 
 engine::Routine MenuLogic::goToGame() {
   _playTapSound();
-  _ShowFader();
+  ShowFader();
   co_await engine::WaitForSeconds(kFadeStep);
   _stopMusic();
   if (creationUI != nullptr) creationUI->SetActive(false);

@@ -124,11 +124,11 @@ class MenuLogic : public engine::Component {
   engine::Routine _playMenuMusic();
   engine::Routine showCharacterPanel();
   engine::Routine goToGame();
-  void _StartTransition(engine::Routine routine);
-  void _ShowFader();
-  void _HandleKeys();
-  void _ShowAvatar();
-  int _AvatarCount() const;
+  void StartTransition(engine::Routine routine);
+  void ShowFader();
+  void HandleKeys();
+  void ShowAvatar();
+  int AvatarCount() const;
 
   EventSubscription locale_subscription_;
   bool _transition_running = false;

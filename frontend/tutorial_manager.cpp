@@ -73,8 +73,8 @@ void TutorialManager::GetTutorialState() {
     case 5:
     case 9:
     case 12:
-      _ShowPage(PageOfStep(step));
-      StartRoutine(_PlayPageAudioLater(PageOfStep(step)));
+      ShowPage(PageOfStep(step));
+      StartRoutine(PlayPageAudioLater(PageOfStep(step)));
       break;
     case 3:
     case 6:
@@ -84,7 +84,7 @@ void TutorialManager::GetTutorialState() {
     case 15:
     case 16:
     case 17:
-      _ShowPage(PageOfStep(step));
+      ShowPage(PageOfStep(step));
       break;
     case 4:
       if (HasComputer(*manager)) {
@@ -92,7 +92,7 @@ void TutorialManager::GetTutorialState() {
         player.tutorial_step = 5;
         manager->SaveGame();
         GetTutorialState();
-        _ClosePcPanel();
+        ClosePcPanel();
       } else if (!parts_subscription_active_) {
         parts_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &TutorialManager::GoToNextTutorial);
         parts_subscription_active_ = true;
@@ -130,13 +130,13 @@ void TutorialManager::GoToNextTutorial() {
     case 0:
     case 1:
     case 2:
-      _StopPageAudio(step);
-      _HidePage(step);
+      StopPageAudio(step);
+      HidePage(step);
       break;
     case 3:
     case 6:
     case 10:
-      _HidePage(PageOfStep(step));
+      HidePage(PageOfStep(step));
       break;
     case 4:
       if (!HasComputer(*manager)) return;  // the event stays subscribed for the other part
@@ -145,11 +145,11 @@ void TutorialManager::GoToNextTutorial() {
       player.tutorial_step = 5;
       manager->SaveGame();
       GetTutorialState();
-      _ClosePcPanel();
+      ClosePcPanel();
       return;
     case 5:
-      _StopPageAudio(4);
-      _HidePage(4);
+      StopPageAudio(4);
+      HidePage(4);
       if (player.level <= 1) manager->AddExp(kComputerReadyExp, false);
       break;
     case 7:
@@ -162,15 +162,15 @@ void TutorialManager::GoToNextTutorial() {
     case 9:
       manager->AddPlayerState("eat", kHungerAfterPayday, false);
       manager->AddMoney(kPaydayBonus, false);
-      _StopPageAudio(6);
-      _HidePage(6);
+      StopPageAudio(6);
+      HidePage(6);
       break;
     case 12:
-      _StopPageAudio(8);
-      _HidePage(8);
+      StopPageAudio(8);
+      HidePage(8);
       break;
     case 13:
-      _HidePage(9);
+      HidePage(9);
       manager->game_data.quest_state.current_quest = 0;  // the quest line starts
       player.tutorial_step = 14;
       manager->AddMoney(kQuestsMoney, false);
@@ -181,10 +181,10 @@ void TutorialManager::GoToNextTutorial() {
     case 14:
     case 15:
     case 16:
-      _HidePage(PageOfStep(step));
+      HidePage(PageOfStep(step));
       break;
     case 17:
-      _HidePage(13);
+      HidePage(13);
       player.tutorial_step = kFinishedStep;
       player.tutorial_launched = false;
       manager->AddMoney(kFinalMoney, false);
@@ -195,44 +195,44 @@ void TutorialManager::GoToNextTutorial() {
     default:
       return;
   }
-  _Advance(*manager);
+  Advance(*manager);
 }
 
-void TutorialManager::_Advance(GameManager& manager) {
+void TutorialManager::Advance(GameManager& manager) {
   ++manager.game_data.player_info.tutorial_step;
   manager.SaveGame();
   GetTutorialState();
 }
 
-engine::GameObject* TutorialManager::_Page(int page) const {
+engine::GameObject* TutorialManager::Page(int page) const {
   if (page < 0 || page >= static_cast<int>(TutorialPages.size())) return nullptr;
   return TutorialPages[static_cast<std::size_t>(page)];
 }
 
-void TutorialManager::_ShowPage(int page) {
-  if (engine::GameObject* object = _Page(page)) object->SetActive(true);
+void TutorialManager::ShowPage(int page) {
+  if (engine::GameObject* object = Page(page)) object->SetActive(true);
 }
 
-void TutorialManager::_HidePage(int page) {
-  if (engine::GameObject* object = _Page(page)) object->SetActive(false);
+void TutorialManager::HidePage(int page) {
+  if (engine::GameObject* object = Page(page)) object->SetActive(false);
 }
 
-void TutorialManager::_PlayPageAudio(int page) {
-  if (engine::GameObject* object = _Page(page))
+void TutorialManager::PlayPageAudio(int page) {
+  if (engine::GameObject* object = Page(page))
     if (TutorialPage* view = object->GetComponent<TutorialPage>()) view->PlayCue();
 }
 
-void TutorialManager::_StopPageAudio(int page) {
-  if (engine::GameObject* object = _Page(page))
+void TutorialManager::StopPageAudio(int page) {
+  if (engine::GameObject* object = Page(page))
     if (TutorialPage* view = object->GetComponent<TutorialPage>()) view->StopCue();
 }
 
-engine::Routine TutorialManager::_PlayPageAudioLater(int page) {
+engine::Routine TutorialManager::PlayPageAudioLater(int page) {
   co_await engine::WaitForSeconds(kAudioDelay);
-  _PlayPageAudio(page);
+  PlayPageAudio(page);
 }
 
-void TutorialManager::_ClosePcPanel() {
+void TutorialManager::ClosePcPanel() {
   if (PC_UI != nullptr) PC_UI->SetActive(false);
 }
 

@@ -51,17 +51,17 @@ class TutorialManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void _Advance(GameManager& manager);
-  void _ShowPage(int page);
-  void _HidePage(int page);
-  void _PlayPageAudio(int page);
-  void _StopPageAudio(int page);
+  void Advance(GameManager& manager);
+  void ShowPage(int page);
+  void HidePage(int page);
+  void PlayPageAudio(int page);
+  void StopPageAudio(int page);
   // The cue of the page that asked for it, a second later, if that page has one. It never
   // looks at the step at that moment: a page confirmed within the second must not make the
   // next page's cue (or a missing one) play.
-  engine::Routine _PlayPageAudioLater(int page);
-  engine::GameObject* _Page(int page) const;
-  void _ClosePcPanel();
+  engine::Routine PlayPageAudioLater(int page);
+  engine::GameObject* Page(int page) const;
+  void ClosePcPanel();
 
   static TutorialManager* instance;
 

@@ -22,7 +22,7 @@ void GameController::ShowPCEducation() {
     SetShown(PCLearn, true);
     return;
   }
-  _OpenSkipPanelOfRunningWork();
+  OpenSkipPanelOfRunningWork();
 }
 
 void GameController::ShowPCFix() {
@@ -44,8 +44,8 @@ void GameController::RepairEnded() { StartRoutine(RPREND()); }
 
 engine::Routine GameController::RPREND() {
   SetShown(RepairUI, true);
-  _PlaySound(kSoundUpgrade);
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundUpgrade);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kNoticeSeconds);
   SetShown(RepairUI, false);
 }
@@ -55,8 +55,8 @@ void GameController::ShowTunePCResult(bool success) { StartRoutine(TPPR(success)
 engine::Routine GameController::TPPR(bool success) {
   engine::GameObject* notice = success ? TuneSuccessUI : TuneFailUI;
   SetShown(notice, true);
-  _PlaySound(success ? kSoundUpgrade : kSoundTuneFail);
-  _PlaySound(kSoundPurchase);
+  PlaySound(success ? kSoundUpgrade : kSoundTuneFail);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kNoticeSeconds);
   SetShown(notice, false);
 }

@@ -35,7 +35,7 @@ void ContractsUI::Reflect(engine::TypeBuilder<ContractsUI>& type) {
 
 void ContractsUI::OnEnable() {
   if (GameManager* manager = GameManager::Instance())
-    offers_changed_ = manager->OnContractsUpdated.SubscribeScoped(this, &ContractsUI::_OffersChanged);
+    offers_changed_ = manager->OnContractsUpdated.SubscribeScoped(this, &ContractsUI::OffersChanged);
   if (LocalizationManager* locale = LocalizationManager::Instance())
     locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &ContractsUI::UpdateCurrentContract);
   currentContractID = 0;
@@ -48,7 +48,7 @@ void ContractsUI::OnDisable() {
 }
 
 // New offers replace the old ones: the index on show may now name another offer or none.
-void ContractsUI::_OffersChanged() {
+void ContractsUI::OffersChanged() {
   currentContractID = 0;
   UpdateCurrentContract();
 }

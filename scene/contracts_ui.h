@@ -50,7 +50,7 @@ class ContractsUI : public engine::Component {
   void OnDisable() override;
 
  private:
-  void _OffersChanged();
+  void OffersChanged();
 
   EventSubscription offers_changed_;
   EventSubscription locale_changed_;

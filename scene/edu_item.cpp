@@ -39,48 +39,48 @@ T* ComponentAt(const engine::GameObject& root, std::string_view path) {
 
 void EduItem::Awake() {
   const engine::GameObject& self = *gameObject();
-  _LockPanel = self.Find("LockPanel");
-  _LockPanelText = _LockPanel != nullptr ? _LockPanel->GetComponentInChildren<engine::Text>(true) : nullptr;
-  _HealineText = ComponentAt<engine::Text>(self, "Headline");
-  _DescText = ComponentAt<engine::Text>(self, "Desc");
-  _PriceText = ComponentAt<engine::Text>(self, "Price");
-  _PuchaseButton = ComponentAt<engine::Button>(self, "BuyButton");
-  _PerkScoresObject = self.Find("PerkTime");
-  _PerkScoresText = ComponentAt<engine::Text>(self, "PerkTime/Value");
-  _PerkAddsPanel = self.Find("PerkValue");
-  _PerkAddsText = ComponentAt<engine::Text>(self, "PerkValue/Value");
-  _PerkAddsImage = ComponentAt<engine::Image>(self, "PerkValue/Icon");
-  _WriteTexts();
-  scene::SetSprite(_PerkAddsImage, PerkIcon);
-  _CheckAvailable();
+  LockPanel = self.Find("LockPanel");
+  LockPanelText = LockPanel != nullptr ? LockPanel->GetComponentInChildren<engine::Text>(true) : nullptr;
+  HealineText = ComponentAt<engine::Text>(self, "Headline");
+  DescText = ComponentAt<engine::Text>(self, "Desc");
+  PriceText = ComponentAt<engine::Text>(self, "Price");
+  PuchaseButton = ComponentAt<engine::Button>(self, "BuyButton");
+  PerkScoresObject = self.Find("PerkTime");
+  PerkScoresText = ComponentAt<engine::Text>(self, "PerkTime/Value");
+  PerkAddsPanel = self.Find("PerkValue");
+  PerkAddsText = ComponentAt<engine::Text>(self, "PerkValue/Value");
+  PerkAddsImage = ComponentAt<engine::Image>(self, "PerkValue/Icon");
+  WriteTexts();
+  scene::SetSprite(PerkAddsImage, PerkIcon);
+  CheckAvailable();
   is_initialized = true;
   if (LocalizationManager* locale = LocalizationManager::Instance())
-    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &EduItem::_WriteTexts);
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &EduItem::WriteTexts);
 }
 
 void EduItem::OnEnable() {
-  if (is_initialized) _CheckAvailable();
+  if (is_initialized) CheckAvailable();
 }
 
 void EduItem::OnDestroy() { locale_changed_.Reset(); }
 
 // The texts that depend on the language; rewritten when the player switches it.
-void EduItem::_WriteTexts() {
-  SetText(_PriceText, "$" + FormatN0(Price));
-  SetText(_HealineText, Tr("PC_EDUCATION_HEAD_" + std::to_string(EduIndex)));
-  SetText(_DescText, Tr("PC_EDUCATION_DESC_" + std::to_string(EduIndex)));
-  SetText(_PerkScoresText, std::to_string(ScoresNeed));
-  SetText(_PerkAddsText, "+" + std::to_string(PerkAdds));
-  if (is_initialized) _CheckAvailable();
+void EduItem::WriteTexts() {
+  SetText(PriceText, "$" + FormatN0(Price));
+  SetText(HealineText, Tr("PC_EDUCATION_HEAD_" + std::to_string(EduIndex)));
+  SetText(DescText, Tr("PC_EDUCATION_DESC_" + std::to_string(EduIndex)));
+  SetText(PerkScoresText, std::to_string(ScoresNeed));
+  SetText(PerkAddsText, "+" + std::to_string(PerkAdds));
+  if (is_initialized) CheckAvailable();
 }
 
-void EduItem::_CheckAvailable() {
+void EduItem::CheckAvailable() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const bool locked = manager->game_data.player_info.level < LevelNeed;
-  scene::SetShown(_LockPanel, locked);
-  if (locked) SetText(_LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
-  if (_PuchaseButton != nullptr) _PuchaseButton->SetInteractable(!manager->game_data.work_info.work_started);
+  scene::SetShown(LockPanel, locked);
+  if (locked) SetText(LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
+  if (PuchaseButton != nullptr) PuchaseButton->SetInteractable(!manager->game_data.work_info.work_started);
 }
 
 void EduItem::PurchaseItem() {

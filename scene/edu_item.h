@@ -40,7 +40,7 @@ class EduItem : public engine::Component {
   engine::GameObject* BankUI = nullptr;
 
   void PurchaseItem();
-  void _CheckAvailable();
+  void CheckAvailable();
 
  protected:
   void Awake() override;
@@ -48,19 +48,19 @@ class EduItem : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void _WriteTexts();
+  void WriteTexts();
 
-  engine::GameObject* _LockPanel = nullptr;
-  engine::Text* _LockPanelText = nullptr;
-  engine::Text* _HealineText = nullptr;
-  engine::Text* _DescText = nullptr;
-  engine::Text* _PriceText = nullptr;
-  engine::Button* _PuchaseButton = nullptr;
-  engine::GameObject* _PerkScoresObject = nullptr;
-  engine::Text* _PerkScoresText = nullptr;
-  engine::GameObject* _PerkAddsPanel = nullptr;
-  engine::Text* _PerkAddsText = nullptr;
-  engine::Image* _PerkAddsImage = nullptr;
+  engine::GameObject* LockPanel = nullptr;
+  engine::Text* LockPanelText = nullptr;
+  engine::Text* HealineText = nullptr;
+  engine::Text* DescText = nullptr;
+  engine::Text* PriceText = nullptr;
+  engine::Button* PuchaseButton = nullptr;
+  engine::GameObject* PerkScoresObject = nullptr;
+  engine::Text* PerkScoresText = nullptr;
+  engine::GameObject* PerkAddsPanel = nullptr;
+  engine::Text* PerkAddsText = nullptr;
+  engine::Image* PerkAddsImage = nullptr;
   bool is_initialized = false;
   EventSubscription locale_changed_;
 };

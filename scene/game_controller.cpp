@@ -36,14 +36,14 @@ void GameController::Start() {
   if (work.work_started && work.is_research) _startResearch();
   if (work.work_started && work.is_project) _startProject();
 
-  _Subscribe();
+  Subscribe();
   _updateTeamChairs();
-  _UpdateRoomObjects();
+  UpdateRoomObjects();
 }
 
 // The handlers of the built parts of the scene, in the order of the manager's table. The
 // investment profile and the product reviews follow when their windows are built.
-void GameController::_Subscribe() {
+void GameController::Subscribe() {
   GameManager& m = Manager();
   const auto add = [this](Event& event, void (GameController::*handler)()) {
     subscriptions_.push_back(event.SubscribeScoped(this, handler));
@@ -56,14 +56,14 @@ void GameController::_Subscribe() {
   add(m.OnEducationStarted, &GameController::_startEdu);
   add(m.OnEducationProcess, &GameController::_updateEdu);
   add(m.OnEducationEnded, &GameController::_endEdu);
-  add(m.OnDayChanged, &GameController::_PlayPurchaseSound);
+  add(m.OnDayChanged, &GameController::PlayPurchaseSound);
   add(m.OnResearchStarted, &GameController::_startResearch);
   add(m.OnResearchProcess, &GameController::_updateResearch);
   add(m.OnResearchEnded, &GameController::_endResearch);
   add(m.OnTeamTaked, &GameController::_updateTeamChairs);
-  add(m.OnTeamLeaved, &GameController::_PlayLeave);
-  add(m.OnRoomObjectsChanged, &GameController::_UpdateRoomObjects);
-  add(m.OnResPointsAdded, &GameController::_IdeaAdded);
+  add(m.OnTeamLeaved, &GameController::PlayLeave);
+  add(m.OnRoomObjectsChanged, &GameController::UpdateRoomObjects);
+  add(m.OnResPointsAdded, &GameController::IdeaAdded);
   add(m.OnProjectStarted, &GameController::_startProject);
   add(m.OnProjectProcess, &GameController::_updatePtoject);
   add(m.OnProjectEnded, &GameController::_endProject);
@@ -75,9 +75,9 @@ void GameController::Update(float) {
   if (GameManager::Instance() == nullptr) return;
   if (!_music_checking) _detectMusicEnds();
   SetShown(PCRepairNoty, Model().room_state.is_damaged);
-  _UpdateActionButton();
-  _UpdateStateIndicators();
-  _CheckQuestsStatus();
+  UpdateActionButton();
+  UpdateStateIndicators();
+  CheckQuestsStatus();
   if (engine::GetInput().GetKeyDown(engine::Key::Escape)) CloseTopmostPanel();
 }
 
@@ -100,7 +100,7 @@ void GameController::_detectMusicEnds() {
   _music_checking = false;
 }
 
-void GameController::_PlaySound(int index) { scene::Play(At(sounds, index)); }
+void GameController::PlaySound(int index) { scene::Play(At(sounds, index)); }
 
 // ---- the character, the room and the team ----
 
@@ -113,7 +113,7 @@ void GameController::_setupGameState() {
     SetShown(player_controllers[i], static_cast<int>(i) == avatar);
 }
 
-void GameController::_UpdateRoomObjects() {
+void GameController::UpdateRoomObjects() {
   const GameState& state = Model().game_state;
   for (engine::GameObject* o : boombox_objects) SetShown(o, state.has_boombox);
   for (engine::GameObject* o : lamp_objects) SetShown(o, state.has_lamp);
@@ -137,23 +137,23 @@ void GameController::_updateTeamChairs() {
   }
 }
 
-void GameController::_IdeaAdded() {
+void GameController::IdeaAdded() {
   ShowAndRestart(IdeaIcon);
-  _PlaySound(kSoundIdea);
+  PlaySound(kSoundIdea);
 }
 
-void GameController::_PlayPurchaseSound() {
-  if (Model().business.has_bar) _PlaySound(kSoundPurchase);
+void GameController::PlayPurchaseSound() {
+  if (Model().business.has_bar) PlaySound(kSoundPurchase);
 }
 
-void GameController::_PlayLeave() {
+void GameController::PlayLeave() {
   ShowAndRestart(EmployerLeaved);
-  _PlaySound(kSoundLeave);
+  PlaySound(kSoundLeave);
 }
 
 // ---- the indicators and the action button ----
 
-void GameController::_UpdateActionButton() {
+void GameController::UpdateActionButton() {
   const BasePlayer& p = Model().player_info;
   if (IsShown(StatsPanel) || !(p.is_chating || p.is_playing || p.is_work || p.is_sleep)) {
     SetShown(ActionButton, false);
@@ -166,7 +166,7 @@ void GameController::_UpdateActionButton() {
   SetShown(At(ActionLayer, 3), p.is_work);
 }
 
-void GameController::_UpdateStateIndicators() {
+void GameController::UpdateStateIndicators() {
   if (StatesIndicators.size() < 2) return;
   const BasePlayer& p = Model().player_info;
   const bool no_energizer = p.energizer_time < 1;
@@ -182,7 +182,7 @@ void GameController::NewLevelAchieved() { StartRoutine(NLVD()); }
 
 engine::Routine GameController::NLVD() {
   SetShown(NewLevelPanel, true);
-  _PlaySound(kSoundIdea);
+  PlaySound(kSoundIdea);
   co_await engine::WaitForSeconds(2.0f);
   SetShown(NewLevelPanel, false);
   switch (Model().player_info.level) {
@@ -217,7 +217,7 @@ void GameController::ShowContracts() {
     SetShown(ContractsPanel, true);
     return;
   }
-  _OpenSkipPanelOfRunningWork();
+  OpenSkipPanelOfRunningWork();
 }
 
 void GameController::DoActionFromBar() {

@@ -222,26 +222,26 @@ class GameController : public engine::Component {
   void _playRandomMusic();
   void _detectMusicEnds();
   void _setupGameState();
-  void _UpdateRoomObjects();
+  void UpdateRoomObjects();
   void _updateTeamChairs();
-  void _IdeaAdded();
-  void _PlayPurchaseSound();
-  void _PlayLeave();
-  void _UpdateActionButton();
-  void _UpdateStateIndicators();
+  void IdeaAdded();
+  void PlayPurchaseSound();
+  void PlayLeave();
+  void UpdateActionButton();
+  void UpdateStateIndicators();
   engine::Routine NLVD();
-  void _Subscribe();
-  void _PlaySound(int index);
+  void Subscribe();
+  void PlaySound(int index);
 
   // ---- work progress flows ----
   struct FlowView;
-  FlowView _Flow(WorkKind kind);
-  void _OpenSkipPanelOfRunningWork();
-  void _StartFlow(WorkKind kind);
-  void _StepFlow(WorkKind kind);
-  void _OpenSkip(WorkKind kind);
-  void _SkipForRockets(WorkKind kind);
-  void _SkipByVideo(WorkKind kind);
+  FlowView Flow(WorkKind kind);
+  void OpenSkipPanelOfRunningWork();
+  void StartFlow(WorkKind kind);
+  void StepFlow(WorkKind kind);
+  void OpenSkip(WorkKind kind);
+  void SkipWorkForRockets(WorkKind kind);
+  void SkipWorkByVideo(WorkKind kind);
   void _startContract();
   void _updateContract();
   void _endContract();
@@ -261,14 +261,14 @@ class GameController : public engine::Component {
   engine::Routine CTEND4();
 
   // ---- quests ----
-  void _CheckQuestsStatus();
+  void CheckQuestsStatus();
 
   // ---- computer service panels ----
   engine::Routine RPREND();
   engine::Routine TPPR(bool success);
 
   // The scene's tutorial driver, wherever the scene placed it.
-  TutorialManager* _FindTutorial() const;
+  TutorialManager* FindTutorial() const;
   GameManager& Manager() const;
   GameModel& Model() const;
 

@@ -36,7 +36,7 @@ void ShowAward(engine::GameObject* award, double amount, const std::string& suff
 }
 }  // namespace
 
-void GameController::_CheckQuestsStatus() {
+void GameController::CheckQuestsStatus() {
   const BasePlayer& player = Model().player_info;
   if (player.tutorial_launched && player.tutorial_step < 14) return;
   const QuestItem* quest = CurrentQuest(Manager());

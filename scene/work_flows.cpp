@@ -38,7 +38,7 @@ struct GameController::FlowView {
   engine::GameObject* ads_locker;
 };
 
-GameController::FlowView GameController::_Flow(WorkKind kind) {
+GameController::FlowView GameController::Flow(WorkKind kind) {
   switch (kind) {
     case WorkKind::Contract:
       return {WorkBar,        WorkProgress,    WorkText,       WorkIcon,      StarsBoomUI,
@@ -64,21 +64,21 @@ float GameController::WorkFraction(const WorkState& work) {
 
 // ---- start, step and end ----
 
-void GameController::_StartFlow(WorkKind kind) {
-  const FlowView view = _Flow(kind);
+void GameController::StartFlow(WorkKind kind) {
+  const FlowView view = Flow(kind);
   SetShown(view.bar, true);
   scene::PlaceAnimation(view.progress, WorkFraction(Model().work_info));
 }
 
-void GameController::_StepFlow(WorkKind kind) {
-  const FlowView view = _Flow(kind);
+void GameController::StepFlow(WorkKind kind) {
+  const FlowView view = Flow(kind);
   scene::PlaceAnimation(view.progress, std::min(WorkFraction(Model().work_info), kStepFractionCap));
-  _PlaySound(kSoundWorkStep);
+  PlaySound(kSoundWorkStep);
   ShowAndRestart(view.burst);
 }
 
 void GameController::_startContract() {
-  _StartFlow(WorkKind::Contract);
+  StartFlow(WorkKind::Contract);
   const ContractInfo& contract = Model().work_info.currentContract;
   if (const ProductionDetail* type = contract.contractType.get()) {
     scene::SetSprite(WorkIcon, type->DetailSprite);
@@ -88,17 +88,17 @@ void GameController::_startContract() {
 }
 
 void GameController::_startEdu() {
-  _StartFlow(WorkKind::Education);
+  StartFlow(WorkKind::Education);
   SetText(EduText, Tr("EDUCATION"));
 }
 
 void GameController::_startResearch() {
-  _StartFlow(WorkKind::Research);
+  StartFlow(WorkKind::Research);
   SetText(ResText, Tr("RESEARCH_HEADLINE"));
 }
 
 void GameController::_startProject() {
-  _StartFlow(WorkKind::Product);
+  StartFlow(WorkKind::Product);
   const ProjectInfo& project = Model().project;
   SetText(PWorkText, project.project_name);
   if (const engine::SpriteRef* logo = scene::AtValue(CompanyLogos, project.project_logo))
@@ -106,10 +106,10 @@ void GameController::_startProject() {
   ShowAndRestart(WorkHintUI);
 }
 
-void GameController::_updateContract() { _StepFlow(WorkKind::Contract); }
-void GameController::_updateEdu() { _StepFlow(WorkKind::Education); }
-void GameController::_updateResearch() { _StepFlow(WorkKind::Research); }
-void GameController::_updatePtoject() { _StepFlow(WorkKind::Product); }
+void GameController::_updateContract() { StepFlow(WorkKind::Contract); }
+void GameController::_updateEdu() { StepFlow(WorkKind::Education); }
+void GameController::_updateResearch() { StepFlow(WorkKind::Research); }
+void GameController::_updatePtoject() { StepFlow(WorkKind::Product); }
 
 void GameController::_endContract() {
   SetShown(WorkBar, false);
@@ -141,12 +141,12 @@ engine::Routine GameController::CTEND() {
     scene::SetSprite(ContractEndImage, *sprite);
   SetText(ContractDescText, Tr(work.deadline_complete ? "CONTRACT_END_0" : "CONTRACT_END_1"));
   SetText(ContractMoneyText, (work.deadline_complete ? "+ " : "") + FormatN0(work.latest_money) + "$");
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl, false);
   const BasePlayer& player = Model().player_info;
   if (player.tutorial_launched && player.tutorial_step == 8) {
-    if (TutorialManager* tutorial = _FindTutorial()) tutorial->GoToNextTutorial();
+    if (TutorialManager* tutorial = FindTutorial()) tutorial->GoToNextTutorial();
     Manager().GetContractsState();
   }
 }
@@ -154,7 +154,7 @@ engine::Routine GameController::CTEND() {
 engine::Routine GameController::CTEND2() {
   SetShown(ContractEndPnl2, true);
   SetText(ContractExpText2, ExperienceGain(Model().work_info.latest_exp));
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl2, false);
 }
@@ -162,14 +162,14 @@ engine::Routine GameController::CTEND2() {
 engine::Routine GameController::CTEND3() {
   SetShown(ContractEndPnl3, true);
   SetText(ContractExpText3, ExperienceGain(Model().work_info.latest_exp));
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl3, false);
 }
 
 engine::Routine GameController::CTEND4() {
   SetShown(ContractEndPnl4, true);
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl4, false);
 }
@@ -181,7 +181,7 @@ void GameController::ContractEndedPnl4() { StartRoutine(CTEND4()); }
 
 // ---- skipping ----
 
-void GameController::_OpenSkipPanelOfRunningWork() {
+void GameController::OpenSkipPanelOfRunningWork() {
   const WorkState& work = Model().work_info;
   if (work.is_contract) SkipContract();
   if (work.is_education) SkipEducation();
@@ -189,8 +189,8 @@ void GameController::_OpenSkipPanelOfRunningWork() {
   if (work.is_research) SkipResearch();
 }
 
-void GameController::_OpenSkip(WorkKind kind) {
-  const FlowView view = _Flow(kind);
+void GameController::OpenSkip(WorkKind kind) {
+  const FlowView view = Flow(kind);
   SetShown(view.skip_panel, true);
   // One video skip a game day, and only while a video is loaded.
   const bool video = Manager().ads_is_ready && Model().game_state.latest_ads_day != Model().player_info.day_number;
@@ -198,8 +198,8 @@ void GameController::_OpenSkip(WorkKind kind) {
   if (view.ads_button != nullptr) view.ads_button->SetInteractable(video);
 }
 
-void GameController::_SkipForRockets(WorkKind kind) {
-  const FlowView view = _Flow(kind);
+void GameController::SkipWorkForRockets(WorkKind kind) {
+  const FlowView view = Flow(kind);
   // A panel left open past the end of its work: nothing to finish, nothing to pay.
   if (!Model().work_info.work_started) {
     SetShown(view.skip_panel, false);
@@ -224,10 +224,10 @@ void GameController::_SkipForRockets(WorkKind kind) {
       break;
   }
   SetShown(view.skip_panel, false);
-  _PlaySound(kSoundPurchase);
+  PlaySound(kSoundPurchase);
 }
 
-void GameController::_SkipByVideo(WorkKind kind) {
+void GameController::SkipWorkByVideo(WorkKind kind) {
   switch (kind) {
     case WorkKind::Contract:
       Manager().SkipContract(true);
@@ -242,21 +242,21 @@ void GameController::_SkipByVideo(WorkKind kind) {
       Manager().SkipProject(true);
       break;
   }
-  SetShown(_Flow(kind).skip_panel, false);
+  SetShown(Flow(kind).skip_panel, false);
 }
 
-void GameController::SkipContract() { _OpenSkip(WorkKind::Contract); }
-void GameController::SkipEducation() { _OpenSkip(WorkKind::Education); }
-void GameController::SkipResearch() { _OpenSkip(WorkKind::Research); }
-void GameController::SkipProject() { _OpenSkip(WorkKind::Product); }
-void GameController::SkipForRockets() { _SkipForRockets(WorkKind::Contract); }
-void GameController::SkipEduForRockets() { _SkipForRockets(WorkKind::Education); }
-void GameController::SkipResearchForRockets() { _SkipForRockets(WorkKind::Research); }
-void GameController::SkipProjectForRockets() { _SkipForRockets(WorkKind::Product); }
-void GameController::SkipForAds() { _SkipByVideo(WorkKind::Contract); }
-void GameController::SkipEduAds() { _SkipByVideo(WorkKind::Education); }
-void GameController::SkipResearchAds() { _SkipByVideo(WorkKind::Research); }
-void GameController::SkipProjectAds() { _SkipByVideo(WorkKind::Product); }
+void GameController::SkipContract() { OpenSkip(WorkKind::Contract); }
+void GameController::SkipEducation() { OpenSkip(WorkKind::Education); }
+void GameController::SkipResearch() { OpenSkip(WorkKind::Research); }
+void GameController::SkipProject() { OpenSkip(WorkKind::Product); }
+void GameController::SkipForRockets() { SkipWorkForRockets(WorkKind::Contract); }
+void GameController::SkipEduForRockets() { SkipWorkForRockets(WorkKind::Education); }
+void GameController::SkipResearchForRockets() { SkipWorkForRockets(WorkKind::Research); }
+void GameController::SkipProjectForRockets() { SkipWorkForRockets(WorkKind::Product); }
+void GameController::SkipForAds() { SkipWorkByVideo(WorkKind::Contract); }
+void GameController::SkipEduAds() { SkipWorkByVideo(WorkKind::Education); }
+void GameController::SkipResearchAds() { SkipWorkByVideo(WorkKind::Research); }
+void GameController::SkipProjectAds() { SkipWorkByVideo(WorkKind::Product); }
 
 // ---- research ----
 
@@ -265,7 +265,7 @@ void GameController::ShowResearchUI() {
     SetShown(ResearchUI, true);
     return;
   }
-  _OpenSkipPanelOfRunningWork();
+  OpenSkipPanelOfRunningWork();
 }
 
 void GameController::BuyResearch(int category, int item) {
@@ -288,7 +288,7 @@ void GameController::BuyResearch(int category, int item) {
   Model().research.points -= detail->PointsNeed;
   Manager().AddExp(20, false);
   Manager().StartResearch(category, item);
-  _PlayPurchaseSound();
+  PlayPurchaseSound();
   SetShown(ResearchUI, false);
 }
 
@@ -302,7 +302,7 @@ void GameController::_newContractsGenerated() {
   Manager().SaveGame();
 }
 
-TutorialManager* GameController::_FindTutorial() const {
+TutorialManager* GameController::FindTutorial() const {
   const engine::Scene* scene = gameObject()->scene();
   if (scene == nullptr) return nullptr;
   for (const auto& root : scene->roots())

@@ -62,36 +62,36 @@ void LocalGameService::Activate() {}
 
 void LocalGameService::Authenticate(bool, std::function<void(SignInStatus)> reply) {
   // The local profile needs no account and no screen: the player is always signed in.
-  _Queue([reply = std::move(reply)]() -> std::function<void()> { return Answer(reply, SignInStatus::Success); });
+  Queue([reply = std::move(reply)]() -> std::function<void()> { return Answer(reply, SignInStatus::Success); });
 }
 
 // The game keeps its save on this machine only; the manager does not ask for these (see
 // KeepsSavedGames), and a caller that does learns that there is no such save.
 void LocalGameService::OpenSavedGame(const std::string& name, SavedGameSource, SavedGameConflict,
                                      std::function<void(RequestStatus, const SavedGame&)> reply) {
-  _Queue([name, reply = std::move(reply)]() -> std::function<void()> {
+  Queue([name, reply = std::move(reply)]() -> std::function<void()> {
     return Answer(reply, RequestStatus::InternalError, SavedGame{name, "", 0.0, false});
   });
 }
 
 void LocalGameService::ReadSavedGame(const SavedGame&,
                                      std::function<void(RequestStatus, const std::vector<std::uint8_t>&)> reply) {
-  _Queue([reply = std::move(reply)]() -> std::function<void()> {
+  Queue([reply = std::move(reply)]() -> std::function<void()> {
     return Answer(reply, RequestStatus::InternalError, std::vector<std::uint8_t>{});
   });
 }
 
 void LocalGameService::CommitSavedGame(const SavedGame& game, const SavedGameUpdate&, std::vector<std::uint8_t>,
                                        std::function<void(RequestStatus, const SavedGame&)> reply) {
-  _Queue([game, reply = std::move(reply)]() -> std::function<void()> {
+  Queue([game, reply = std::move(reply)]() -> std::function<void()> {
     return Answer(reply, RequestStatus::InternalError, game);
   });
 }
 
 void LocalGameService::ReportProgress(const std::string& achievement_id, double percent,
                                       std::function<void(bool)> reply) {
-  _Queue([this, achievement_id, percent, reply = std::move(reply)]() -> std::function<void()> {
-    AchievementStanding* a = _FindAchievement(achievement_id);
+  Queue([this, achievement_id, percent, reply = std::move(reply)]() -> std::function<void()> {
+    AchievementStanding* a = FindAchievement(achievement_id);
     const bool taken = a != nullptr && std::isfinite(percent);
     if (taken && !a->unlocked && percent > 0.0) {
       // An incremental achievement moves to its share of the steps, and never back.
@@ -101,7 +101,7 @@ void LocalGameService::ReportProgress(const std::string& achievement_id, double 
         a->steps = steps;
         changed_ = true;
       }
-      if (a->steps >= a->total_steps) _Unlock(*a);
+      if (a->steps >= a->total_steps) Unlock(*a);
     }
     return Answer(reply, taken);
   });
@@ -109,14 +109,14 @@ void LocalGameService::ReportProgress(const std::string& achievement_id, double 
 
 void LocalGameService::IncrementAchievement(const std::string& achievement_id, int steps,
                                             std::function<void(bool)> reply) {
-  _Queue([this, achievement_id, steps, reply = std::move(reply)]() -> std::function<void()> {
-    AchievementStanding* a = _FindAchievement(achievement_id);
+  Queue([this, achievement_id, steps, reply = std::move(reply)]() -> std::function<void()> {
+    AchievementStanding* a = FindAchievement(achievement_id);
     const bool taken = a != nullptr && steps > 0;
     if (taken && !a->unlocked) {
       // Written so that a huge step count cannot overflow: the remaining steps cap it.
       a->steps += std::min(steps, a->total_steps - a->steps);
       changed_ = true;
-      if (a->steps >= a->total_steps) _Unlock(*a);
+      if (a->steps >= a->total_steps) Unlock(*a);
     }
     return Answer(reply, taken);
   });
@@ -124,8 +124,8 @@ void LocalGameService::IncrementAchievement(const std::string& achievement_id, i
 
 void LocalGameService::ReportScore(const std::string& leaderboard_id, std::int64_t score,
                                    std::function<void(bool)> reply) {
-  _Queue([this, leaderboard_id, score, reply = std::move(reply)]() -> std::function<void()> {
-    LeaderboardStanding* board = _FindLeaderboard(leaderboard_id);
+  Queue([this, leaderboard_id, score, reply = std::move(reply)]() -> std::function<void()> {
+    LeaderboardStanding* board = FindLeaderboard(leaderboard_id);
     if (board != nullptr && (!board->has_score || score > board->best)) {
       board->has_score = true;
       board->best = score;
@@ -144,18 +144,18 @@ void LocalGameService::ShowLeaderboards() {
 }
 
 std::vector<AchievementStanding> LocalGameService::Achievements() {
-  _EnsureLoaded();
+  EnsureLoaded();
   return achievements_;
 }
 
 std::vector<LeaderboardStanding> LocalGameService::Leaderboards() {
-  _EnsureLoaded();
+  EnsureLoaded();
   return leaderboards_;
 }
 
 void LocalGameService::DeliverReplies() {
   if (requests_.empty()) return;
-  _EnsureLoaded();
+  EnsureLoaded();
   std::vector<Work> served;
   served.swap(requests_);
   std::vector<std::function<void()>> replies;
@@ -163,27 +163,27 @@ void LocalGameService::DeliverReplies() {
   for (Work& work : served)
     if (auto reply = work()) replies.push_back(std::move(reply));
   // Written before the replies: a report the service took is kept even if a reply fails.
-  _WriteIfChanged();
+  WriteIfChanged();
   for (auto& reply : replies) reply();
 }
 
-void LocalGameService::_Queue(Work work) { requests_.push_back(std::move(work)); }
+void LocalGameService::Queue(Work work) { requests_.push_back(std::move(work)); }
 
-AchievementStanding* LocalGameService::_FindAchievement(const std::string& id) {
+AchievementStanding* LocalGameService::FindAchievement(const std::string& id) {
   for (AchievementStanding& a : achievements_)
     if (a.id == id) return &a;
   engine::Log::Warning("Игровой сервис: достижения \"" + id + "\" нет в описании игры.");
   return nullptr;
 }
 
-LeaderboardStanding* LocalGameService::_FindLeaderboard(const std::string& id) {
+LeaderboardStanding* LocalGameService::FindLeaderboard(const std::string& id) {
   for (LeaderboardStanding& board : leaderboards_)
     if (board.id == id) return &board;
   engine::Log::Warning("Игровой сервис: таблицы рекордов \"" + id + "\" нет в описании игры.");
   return nullptr;
 }
 
-void LocalGameService::_Unlock(AchievementStanding& achievement) {
+void LocalGameService::Unlock(AchievementStanding& achievement) {
   achievement.steps = achievement.total_steps;
   achievement.unlocked = true;
   changed_ = true;
@@ -192,29 +192,29 @@ void LocalGameService::_Unlock(AchievementStanding& achievement) {
 
 // ---- The records file ----
 
-void LocalGameService::_EnsureLoaded() {
+void LocalGameService::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   if (!FileExists(path_)) return;  // a new profile
   const auto text = engine::ReadWholeFile(path_);
-  if (text && _ReadRecords(*text)) return;
+  if (text && ReadRecords(*text)) return;
 
   // The file is there but does not read: keep it for inspection, start from the backup.
-  _SetAside(path_, !text ? "не читается" : text->empty() ? "пустой файл" : "не объект JSON");
+  SetAside(path_, !text ? "не читается" : text->empty() ? "пустой файл" : "не объект JSON");
   const std::string backup = path_ + ".bak";
   if (!FileExists(backup)) return;
   const auto backup_text = engine::ReadWholeFile(backup);
-  if (backup_text && _ReadRecords(*backup_text)) {
+  if (backup_text && ReadRecords(*backup_text)) {
     engine::Log::Warning("Достижения и рекорды восстановлены из резервной копии \"" + backup + "\".");
     changed_ = true;  // the next delivery writes the records file again
     return;
   }
   // The next write would replace the backup: it goes aside as well.
-  _SetAside(backup, "резервная копия тоже не читается");
+  SetAside(backup, "резервная копия тоже не читается");
   engine::Log::Error("Достижения и рекорды начинаются заново.");
 }
 
-bool LocalGameService::_ReadRecords(const std::string& text) {
+bool LocalGameService::ReadRecords(const std::string& text) {
   const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object()) return false;
   // Leniently: entries the account does not know and values of another shape are skipped.
@@ -251,7 +251,7 @@ bool LocalGameService::_ReadRecords(const std::string& text) {
   return true;
 }
 
-void LocalGameService::_SetAside(const std::string& path, const std::string& reason) {
+void LocalGameService::SetAside(const std::string& path, const std::string& reason) {
   std::string error;
   const auto aside = engine::SetFileAside(path, &error);
   if (!aside) {
@@ -262,7 +262,7 @@ void LocalGameService::_SetAside(const std::string& path, const std::string& rea
   engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + *aside + "\".");
 }
 
-std::string LocalGameService::_RecordsJson() const {
+std::string LocalGameService::RecordsJson() const {
   Json achievements = Json::object();
   for (const AchievementStanding& a : achievements_)
     if (a.steps > 0 || a.unlocked) achievements[a.id] = Json{{"steps", a.steps}, {"unlocked", a.unlocked}};
@@ -272,12 +272,12 @@ std::string LocalGameService::_RecordsJson() const {
   return Json{{"achievements", achievements}, {"leaderboards", leaderboards}}.dump();
 }
 
-void LocalGameService::_WriteIfChanged() {
+void LocalGameService::WriteIfChanged() {
   if (!changed_) return;
   // A failed write is not retried every frame: the next change tries again.
   changed_ = false;
   std::string error;
-  if (!engine::WriteFileAtomically(path_, _RecordsJson(), &error, /*keep_backup=*/true))
+  if (!engine::WriteFileAtomically(path_, RecordsJson(), &error, /*keep_backup=*/true))
     engine::Log::Error("Не удалось сохранить достижения и рекорды в: " + path_ + " (" + error + ")");
 }
 

@@ -72,18 +72,18 @@ class LocalGameService final : public GameService {
  private:
   // A request's work, done at delivery; it gives back the reply to run afterwards.
   using Work = std::function<std::function<void()>()>;
-  void _Queue(Work work);
-  AchievementStanding* _FindAchievement(const std::string& id);
-  LeaderboardStanding* _FindLeaderboard(const std::string& id);
-  void _Unlock(AchievementStanding& achievement);
+  void Queue(Work work);
+  AchievementStanding* FindAchievement(const std::string& id);
+  LeaderboardStanding* FindLeaderboard(const std::string& id);
+  void Unlock(AchievementStanding& achievement);
 
   // The records are read when they are first needed: at the first delivery (after the game
   // has set up its log, so a damaged file reaches the error report) or the first screen.
-  void _EnsureLoaded();
-  bool _ReadRecords(const std::string& text);
-  void _SetAside(const std::string& path, const std::string& reason);
-  std::string _RecordsJson() const;
-  void _WriteIfChanged();
+  void EnsureLoaded();
+  bool ReadRecords(const std::string& text);
+  void SetAside(const std::string& path, const std::string& reason);
+  std::string RecordsJson() const;
+  void WriteIfChanged();
 
   std::string path_;
   std::vector<AchievementStanding> achievements_;

@@ -8,7 +8,7 @@ namespace gigsmith {
 
 using namespace game_clock;
 
-void GameManager::_UpdateGameTime() {
+void GameManager::UpdateGameTime() {
   const float frame_time = engine::Time().delta_time;
   BasePlayer& player = game_data.player_info;
 
@@ -24,20 +24,20 @@ void GameManager::_UpdateGameTime() {
       UpdateTeamSalary();
     }
   } else {
-    _EndDay();
+    EndDay();
   }
 
   if (states_update_timer > 0.0f) {
     states_update_timer -= frame_time;
   } else {
-    _StateTick();
+    StateTick();
   }
 
   const TrandInfo& trends = game_data.trands.current;
   if (trends.update_day == -1 || trends.update_day < player.day_number) UpdateTrands();
 }
 
-void GameManager::_EndDay() {
+void GameManager::EndDay() {
   BasePlayer& player = game_data.player_info;
   player.time = 0.0f;
   player.day_number += 1;
@@ -66,7 +66,7 @@ void GameManager::_EndDay() {
   if (game_data.project.is_released) UpdateProjectRevenue();
 }
 
-void GameManager::_StateTick() {
+void GameManager::StateTick() {
   states_update_timer = kStateTickInterval;
   BasePlayer& player = game_data.player_info;
   const bool tutorial_far_enough = TutorialFarEnough(player);

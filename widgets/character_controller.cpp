@@ -53,14 +53,14 @@ void CharacterController::CheckPlayerState() {
 }
 
 void CharacterController::GoSleep() {
-  _ShowFigure(WorkPlayer, "Sleep");
+  ShowFigure(WorkPlayer, "Sleep");
   widgets::Stop(KeyboardSound);
   widgets::PlayLoop(SnoreSounds);
-  _ShowOnlyEffect(SleepFX);
+  ShowOnlyEffect(SleepFX);
 }
 
 void CharacterController::GoWork() {
-  _ShowFigure(WorkPlayer, "Work");
+  ShowFigure(WorkPlayer, "Work");
   widgets::Stop(SnoreSounds);
   widgets::PlayLoop(KeyboardSound);
   const GameManager* manager = GameManager::Instance();
@@ -74,17 +74,17 @@ void CharacterController::GoWork() {
     else if (player->is_work)
       effect = WorkFX;
   }
-  _ShowOnlyEffect(effect);
+  ShowOnlyEffect(effect);
 }
 
 void CharacterController::GoIdle() {
-  _ShowFigure(IdlePlayer, "Idle");
+  ShowFigure(IdlePlayer, "Idle");
   widgets::Stop(KeyboardSound);
   widgets::Stop(SnoreSounds);
-  _ShowOnlyEffect(nullptr);
+  ShowOnlyEffect(nullptr);
 }
 
-void CharacterController::_ShowFigure(engine::GameObject* figure, const char* state) {
+void CharacterController::ShowFigure(engine::GameObject* figure, const char* state) {
   widgets::ShowAndRestart(FaderObject);
   SetShown(IdlePlayer, false);
   SetShown(WorkPlayer, false);
@@ -92,7 +92,7 @@ void CharacterController::_ShowFigure(engine::GameObject* figure, const char* st
   if (_anim != nullptr) _anim->Play(state, 0.0f);
 }
 
-void CharacterController::_ShowOnlyEffect(engine::GameObject* effect) {
+void CharacterController::ShowOnlyEffect(engine::GameObject* effect) {
   for (engine::GameObject* fx : {WorkFX, PlayFX, SleepFX, ChatFX}) SetShown(fx, false);
   SetShown(effect, true);
 }

@@ -44,8 +44,8 @@ class CharacterController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void _ShowFigure(engine::GameObject* figure, const char* state);
-  void _ShowOnlyEffect(engine::GameObject* effect);
+  void ShowFigure(engine::GameObject* figure, const char* state);
+  void ShowOnlyEffect(engine::GameObject* effect);
 
   std::vector<EventSubscription> subscriptions_;
 };

@@ -17,42 +17,42 @@ void FridgeItem::Reflect(engine::TypeBuilder<FridgeItem>& type) {
       .Field("MoneyNeed", &FridgeItem::MoneyNeed)
       .Field("FoodAdds", &FridgeItem::FoodAdds)
       .Field("MoodAdds", &FridgeItem::MoodAdds)
-      .Field("HeadlineText", &FridgeItem::HeadlineText)
-      .Field("DescText", &FridgeItem::DescText);
+      .Field("HeadlineText", &FridgeItem::HeadlineKey)
+      .Field("DescText", &FridgeItem::DescKey);
   ReflectShopItem(type);
-  type.Op("PurchaseItem", &FridgeItem::PurchaseItem).Op("_CheckAvailable", &FridgeItem::_CheckAvailable);
+  type.Op("PurchaseItem", &FridgeItem::PurchaseItem).Op("CheckAvailable", &FridgeItem::CheckAvailable);
 }
 
 void FridgeItem::Awake() {
   engine::GameObject* self = gameObject();
   FindCommonParts();
-  _FoodAddsPanel = widgets::FindDescendant(self, "EatAdds");
-  _MoodAddsPanel = widgets::FindDescendant(self, "MoodAdds");
-  _FoodAddsText = widgets::LabelOf(_FoodAddsPanel);
-  _MoodAddsText = widgets::LabelOf(_MoodAddsPanel);
-  _Fill();
+  FoodAddsPanel = widgets::FindDescendant(self, "EatAdds");
+  MoodAddsPanel = widgets::FindDescendant(self, "MoodAdds");
+  FoodAddsText = widgets::LabelOf(FoodAddsPanel);
+  MoodAddsText = widgets::LabelOf(MoodAddsPanel);
+  Fill();
   if (LocalizationManager* locale = LocalizationManager::Instance())
-    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &FridgeItem::_Fill);
+    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &FridgeItem::Fill);
   is_initialized = true;
 }
 
 void FridgeItem::OnEnable() {
-  if (is_initialized) _CheckAvailable();
+  if (is_initialized) CheckAvailable();
 }
 
 void FridgeItem::OnDestroy() { locale_subscription_.Reset(); }
 
-void FridgeItem::_Fill() {
-  widgets::SetLabel(_HealineText, widgets::Tr(HeadlineText));
-  widgets::SetLabel(_DescText, widgets::Tr(DescText));
-  widgets::SetLabel(_PriceText, "$" + FormatN0(MoneyNeed));
-  widgets::SetLabel(_FoodAddsText, "+" + std::to_string(FoodAdds));
-  widgets::SetLabel(_MoodAddsText, "+" + std::to_string(MoodAdds));
-  if (MoodAdds <= 0) widgets::SetShown(_MoodAddsPanel, false);
-  _CheckAvailable();
+void FridgeItem::Fill() {
+  widgets::SetLabel(HealineText, widgets::Tr(HeadlineKey));
+  widgets::SetLabel(DescText, widgets::Tr(DescKey));
+  widgets::SetLabel(PriceText, "$" + FormatN0(MoneyNeed));
+  widgets::SetLabel(FoodAddsText, "+" + std::to_string(FoodAdds));
+  widgets::SetLabel(MoodAddsText, "+" + std::to_string(MoodAdds));
+  if (MoodAdds <= 0) widgets::SetShown(MoodAddsPanel, false);
+  CheckAvailable();
 }
 
-void FridgeItem::_CheckAvailable() { ShowLock(RequiredLevel); }
+void FridgeItem::CheckAvailable() { ShowLock(RequiredLevel); }
 
 void FridgeItem::PurchaseItem() {
   if (!ClickAndCheckMoney(MoneyNeed)) return;

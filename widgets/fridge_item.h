@@ -21,15 +21,17 @@ class FridgeItem : public ShopItem {
   double MoneyNeed = 0.0;
   int FoodAdds = 0;
   int MoodAdds = 0;
-  std::string HeadlineText;  // language keys
-  std::string DescText;
+  // Language keys, bound as "HeadlineText" and "DescText" (the labels they fill are the base's
+  // HealineText and DescText).
+  std::string HeadlineKey;
+  std::string DescKey;
 
-  engine::GameObject* _FoodAddsPanel = nullptr;
-  engine::GameObject* _MoodAddsPanel = nullptr;
-  engine::Text* _FoodAddsText = nullptr;
-  engine::Text* _MoodAddsText = nullptr;
+  engine::GameObject* FoodAddsPanel = nullptr;
+  engine::GameObject* MoodAddsPanel = nullptr;
+  engine::Text* FoodAddsText = nullptr;
+  engine::Text* MoodAddsText = nullptr;
 
-  void _CheckAvailable();
+  void CheckAvailable();
   void PurchaseItem();
 
  protected:
@@ -38,7 +40,7 @@ class FridgeItem : public ShopItem {
   void OnDestroy() override;
 
  private:
-  void _Fill();
+  void Fill();
   EventSubscription locale_subscription_;
 };
 

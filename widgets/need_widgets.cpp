@@ -8,7 +8,7 @@
 namespace gigsmith {
 
 void StateValue::Reflect(engine::TypeBuilder<StateValue>& type) {
-  type.Field("state", &StateValue::state).Op("_UpdateStateIndicators", &StateValue::_UpdateStateIndicators);
+  type.Field("state", &StateValue::state).Op("UpdateStateIndicators", &StateValue::UpdateStateIndicators);
 }
 
 engine::Color StateValue::BandColor(int value) {
@@ -32,19 +32,19 @@ void StateButton::Reflect(engine::TypeBuilder<StateButton>& type) {
       .Field("StatePanel", &StateButton::StatePanel)
       .Field("TapSound", &StateButton::TapSound)
       .Op("toggleStatePanel", &StateButton::toggleStatePanel)
-      .Op("_UpdateStateIndicators", &StateButton::_UpdateStateIndicators);
+      .Op("UpdateStateIndicators", &StateButton::UpdateStateIndicators);
 }
 
 void StateButton::Awake() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  _UpdateStateIndicators();
-  subscription_ = manager->OnPlayerStateChanged.SubscribeScoped(this, &StateButton::_UpdateStateIndicators);
+  UpdateStateIndicators();
+  subscription_ = manager->OnPlayerStateChanged.SubscribeScoped(this, &StateButton::UpdateStateIndicators);
 }
 
 void StateButton::OnDestroy() { subscription_.Reset(); }
 
-void StateButton::_UpdateStateIndicators() {
+void StateButton::UpdateStateIndicators() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   for (engine::GameObject* indicator : StateIndicators) widgets::SetShown(indicator, false);

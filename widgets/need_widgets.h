@@ -27,7 +27,7 @@ class StateValue : public ModelLabel {
 
   std::string state = "happy";
 
-  void _UpdateStateIndicators() { Redraw(); }
+  void UpdateStateIndicators() { Redraw(); }
   void Redraw() override;
 
  protected:
@@ -45,7 +45,7 @@ class StateButton : public engine::Component {
   engine::GameObject* StatePanel = nullptr;
   engine::AudioSource* TapSound = nullptr;
 
-  void _UpdateStateIndicators();
+  void UpdateStateIndicators();
   void toggleStatePanel();
 
  protected:

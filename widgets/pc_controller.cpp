@@ -23,17 +23,17 @@ void PCController::Reflect(engine::TypeBuilder<PCController>& type) {
   type.Field("PCBlock", &PCController::PCBlock)
       .Field("PCMonitor", &PCController::PCMonitor)
       .Field("Damaged", &PCController::Damaged)
-      .Op("_UpdatePCDetails", &PCController::_UpdatePCDetails)
-      .Op("_UpdatePCDamage", &PCController::_UpdatePCDamage);
+      .Op("UpdatePCDetails", &PCController::UpdatePCDetails)
+      .Op("UpdatePCDamage", &PCController::UpdatePCDamage);
 }
 
 void PCController::OnEnable() {
-  _UpdatePCDetails();
-  _UpdatePCDamage();
+  UpdatePCDetails();
+  UpdatePCDamage();
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  details_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &PCController::_UpdatePCDetails);
-  damage_subscription_ = manager->OnPCDamageChanged.SubscribeScoped(this, &PCController::_UpdatePCDamage);
+  details_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &PCController::UpdatePCDetails);
+  damage_subscription_ = manager->OnPCDamageChanged.SubscribeScoped(this, &PCController::UpdatePCDamage);
 }
 
 void PCController::OnDisable() {
@@ -41,7 +41,7 @@ void PCController::OnDisable() {
   damage_subscription_.Reset();
 }
 
-void PCController::_UpdatePCDetails() {
+void PCController::UpdatePCDetails() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const RoomObjectsStates& room = manager->game_data.room_state;
@@ -49,7 +49,7 @@ void PCController::_UpdatePCDetails() {
   ShowPart(PCBlock, manager->game_database.PC_Blocks, room.pc_box);
 }
 
-void PCController::_UpdatePCDamage() {
+void PCController::UpdatePCDamage() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   widgets::SetShown(Damaged, manager->game_data.room_state.is_damaged);

@@ -17,8 +17,8 @@ class PCController : public engine::Component {
   engine::GameObject* PCMonitor = nullptr;  // the monitor's sprite object
   engine::GameObject* Damaged = nullptr;    // the broken overlay
 
-  void _UpdatePCDetails();
-  void _UpdatePCDamage();
+  void UpdatePCDetails();
+  void UpdatePCDamage();
 
  protected:
   // Redrawn and subscribed while enabled, so a computer shown again is current at once.

@@ -15,15 +15,15 @@ namespace gigsmith {
 void PCItem::Reflect(engine::TypeBuilder<PCItem>& type) {
   type.Field("IsMonitor", &PCItem::IsMonitor).Field("DetailIndex", &PCItem::DetailIndex);
   ReflectShopItem(type);
-  type.Op("PurchaseItem", &PCItem::PurchaseItem).Op("_CheckAvailable", &PCItem::_CheckAvailable);
+  type.Op("PurchaseItem", &PCItem::PurchaseItem).Op("CheckAvailable", &PCItem::CheckAvailable);
 }
 
 void PCItem::Awake() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const GameDatas& catalogue = manager->game_database;
-  _CurrentItem = widgets::PartAt(IsMonitor ? catalogue.PC_Monitors : catalogue.PC_Blocks, DetailIndex);
-  if (_CurrentItem == nullptr) {
+  CurrentItem = widgets::PartAt(IsMonitor ? catalogue.PC_Monitors : catalogue.PC_Blocks, DetailIndex);
+  if (CurrentItem == nullptr) {
     // An offer for a part the catalogue does not have would sell nothing: it is not shown.
     engine::Log::Warning(gameObject()->Path() + ": no " + (IsMonitor ? "monitor" : "case") + " " +
                          std::to_string(DetailIndex) + " in the catalogue; the offer is hidden");
@@ -33,20 +33,20 @@ void PCItem::Awake() {
   engine::GameObject* self = gameObject();
   FindCommonParts();
   engine::GameObject* icon = widgets::FindDescendant(self, "Icon");
-  _DetailImage = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
-  _PowerAddsPanel = widgets::FindDescendant(self, "PowerAdds");
-  _GraphicsAddsPanel = widgets::FindDescendant(self, "GraphicsAdds");
-  _PowerAddsText = widgets::LabelOf(_PowerAddsPanel);
-  _GraphicsAddsText = widgets::LabelOf(_GraphicsAddsPanel);
-  _Fill();
-  details_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &PCItem::_CheckAvailable);
+  DetailImage = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+  PowerAddsPanel = widgets::FindDescendant(self, "PowerAdds");
+  GraphicsAddsPanel = widgets::FindDescendant(self, "GraphicsAdds");
+  PowerAddsText = widgets::LabelOf(PowerAddsPanel);
+  GraphicsAddsText = widgets::LabelOf(GraphicsAddsPanel);
+  Fill();
+  details_subscription_ = manager->OnPCDetailsChanged.SubscribeScoped(this, &PCItem::CheckAvailable);
   if (LocalizationManager* locale = LocalizationManager::Instance())
-    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &PCItem::_Fill);
+    locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &PCItem::Fill);
   is_initialized = true;
 }
 
 void PCItem::OnEnable() {
-  if (is_initialized) _CheckAvailable();
+  if (is_initialized) CheckAvailable();
 }
 
 void PCItem::OnDestroy() {
@@ -54,35 +54,35 @@ void PCItem::OnDestroy() {
   locale_subscription_.Reset();
 }
 
-void PCItem::_Fill() {
-  if (_CurrentItem == nullptr) return;
-  if (_DetailImage != nullptr) _DetailImage->SetSprite(_CurrentItem->DetailSprite);
-  widgets::SetLabel(_HealineText, _CurrentItem->NameSTR);
-  widgets::SetLabel(_DescText,
+void PCItem::Fill() {
+  if (CurrentItem == nullptr) return;
+  if (DetailImage != nullptr) DetailImage->SetSprite(CurrentItem->DetailSprite);
+  widgets::SetLabel(HealineText, CurrentItem->NameSTR);
+  widgets::SetLabel(DescText,
                     widgets::Tr("PC_DETAIL_" + std::string(IsMonitor ? "0" : "1") + "_" + std::to_string(DetailIndex)));
-  widgets::SetLabel(_PriceText, "$" + FormatN0(_CurrentItem->price));
-  widgets::SetLabel(_PowerAddsText, "+" + std::to_string(_CurrentItem->power));
-  widgets::SetLabel(_GraphicsAddsText, "+" + std::to_string(_CurrentItem->graphics));
-  _CheckAvailable();
+  widgets::SetLabel(PriceText, "$" + FormatN0(CurrentItem->price));
+  widgets::SetLabel(PowerAddsText, "+" + std::to_string(CurrentItem->power));
+  widgets::SetLabel(GraphicsAddsText, "+" + std::to_string(CurrentItem->graphics));
+  CheckAvailable();
 }
 
-void PCItem::_CheckAvailable() {
+void PCItem::CheckAvailable() {
   const GameManager* manager = GameManager::Instance();
-  if (manager == nullptr || _CurrentItem == nullptr) return;
-  ShowLock(_CurrentItem->need_level);
+  if (manager == nullptr || CurrentItem == nullptr) return;
+  ShowLock(CurrentItem->need_level);
   const RoomObjectsStates& room = manager->game_data.room_state;
   const GameDatas& catalogue = manager->game_database;
   const int owned = IsMonitor ? widgets::InstalledIndex(room.pc_monitor, catalogue.PC_Monitors)
                               : widgets::InstalledIndex(room.pc_box, catalogue.PC_Blocks);
   if (owned >= DetailIndex) {
-    if (_PuchaseButton != nullptr) _PuchaseButton->SetInteractable(false);
-    widgets::SetLabel(_PriceText, widgets::Tr("ALREADY_PURCHASED"));
+    if (PuchaseButton != nullptr) PuchaseButton->SetInteractable(false);
+    widgets::SetLabel(PriceText, widgets::Tr("ALREADY_PURCHASED"));
   }
 }
 
 void PCItem::PurchaseItem() {
-  if (_CurrentItem == nullptr) return;
-  const double price = _CurrentItem->price;
+  if (CurrentItem == nullptr) return;
+  const double price = CurrentItem->price;
   if (!ClickAndCheckMoney(price)) return;
   GameManager& manager = *GameManager::Instance();
   manager.AddMoney(-price, false);

@@ -19,14 +19,14 @@ class PCItem : public ShopItem {
   bool IsMonitor = false;
   int DetailIndex = 0;
 
-  const PCDetail* _CurrentItem = nullptr;
-  engine::Image* _DetailImage = nullptr;
-  engine::GameObject* _PowerAddsPanel = nullptr;
-  engine::GameObject* _GraphicsAddsPanel = nullptr;
-  engine::Text* _PowerAddsText = nullptr;
-  engine::Text* _GraphicsAddsText = nullptr;
+  const PCDetail* CurrentItem = nullptr;
+  engine::Image* DetailImage = nullptr;
+  engine::GameObject* PowerAddsPanel = nullptr;
+  engine::GameObject* GraphicsAddsPanel = nullptr;
+  engine::Text* PowerAddsText = nullptr;
+  engine::Text* GraphicsAddsText = nullptr;
 
-  void _CheckAvailable();
+  void CheckAvailable();
   void PurchaseItem();
 
  protected:
@@ -36,7 +36,7 @@ class PCItem : public ShopItem {
   void OnDestroy() override;
 
  private:
-  void _Fill();
+  void Fill();
 
   EventSubscription details_subscription_;
   EventSubscription locale_subscription_;

@@ -53,7 +53,7 @@ void PCUIModal::SwitchTab(int tab) {
   UpdateTabs();
 }
 
-bool PCUIModal::_ComputerComplete() const {
+bool PCUIModal::ComputerComplete() const {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return false;
   const RoomObjectsStates& room = manager->game_data.room_state;
@@ -76,7 +76,7 @@ void PCUIModal::UpdateTabs() {
     } else if (tab != kTuningTab) {
       widgets::SetShown(TabControls[i], true);
       shown = TabControls[i] != nullptr;
-    } else if (_ComputerComplete()) {
+    } else if (ComputerComplete()) {
       widgets::SetShown(TabControls[i], true);
       UpdateTune();
       shown = TabControls[i] != nullptr;

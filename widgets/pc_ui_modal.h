@@ -51,7 +51,7 @@ class PCUIModal : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool _ComputerComplete() const;
+  bool ComputerComplete() const;
   EventSubscription tune_subscription_;
 };
 

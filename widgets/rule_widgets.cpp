@@ -15,7 +15,7 @@
 namespace gigsmith {
 
 void ButtonLocker::Reflect(engine::TypeBuilder<ButtonLocker>& type) {
-  type.Field("levelToUnlock", &ButtonLocker::levelToUnlock).Op("_UpdateLocker", &ButtonLocker::_UpdateLocker);
+  type.Field("levelToUnlock", &ButtonLocker::levelToUnlock).Op("UpdateLocker", &ButtonLocker::UpdateLocker);
 }
 
 void ButtonLocker::Awake() {
@@ -23,13 +23,13 @@ void ButtonLocker::Awake() {
   _locker = gameObject()->Child("LockContainer");
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  _UpdateLocker();
-  subscription_ = manager->OnLevelChanged.SubscribeScoped(this, &ButtonLocker::_UpdateLocker);
+  UpdateLocker();
+  subscription_ = manager->OnLevelChanged.SubscribeScoped(this, &ButtonLocker::UpdateLocker);
 }
 
 void ButtonLocker::OnDestroy() { subscription_.Reset(); }
 
-void ButtonLocker::_UpdateLocker() {
+void ButtonLocker::UpdateLocker() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const bool locked = manager->game_data.player_info.level < levelToUnlock;
@@ -51,10 +51,10 @@ void ObjectDestroyer::OnEnable() {
 void ObjectDestroyer::DestroyObject() {
   // A new trigger restarts the wait, so the object stays its full time after the last one.
   StopAllRoutines();
-  StartRoutine(_HideLater());
+  StartRoutine(HideLater());
 }
 
-engine::Routine ObjectDestroyer::_HideLater() {
+engine::Routine ObjectDestroyer::HideLater() {
   co_await engine::WaitForSeconds(destroy_time);
   if (_self != nullptr) _self->SetActive(false);
 }
@@ -67,11 +67,11 @@ void AudioMuter::Awake() {
   if (_as != nullptr) _base_volume = _as->volume;
 }
 
-void AudioMuter::OnEnable() { _Apply(); }
+void AudioMuter::OnEnable() { Apply(); }
 
-void AudioMuter::Update(float) { _Apply(); }
+void AudioMuter::Update(float) { Apply(); }
 
-void AudioMuter::_Apply() {
+void AudioMuter::Apply() {
   if (_gm == nullptr || _as == nullptr) return;
   const bool on = is_music ? _gm->game_settings.music : _gm->game_settings.sounds;
   const float volume = on ? _base_volume : 0.0f;

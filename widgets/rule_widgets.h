@@ -29,7 +29,7 @@ class ButtonLocker : public engine::Component {
   engine::Button* _button = nullptr;
   engine::GameObject* _locker = nullptr;
 
-  void _UpdateLocker();
+  void UpdateLocker();
 
  protected:
   void Awake() override;
@@ -56,7 +56,7 @@ class ObjectDestroyer : public engine::Component {
   void OnEnable() override;
 
  private:
-  engine::Routine _HideLater();
+  engine::Routine HideLater();
 };
 
 // Keeps the audio source on its object silent while its setting (music or sounds) is off and
@@ -79,7 +79,7 @@ class AudioMuter : public engine::Component {
   void Update(float delta_time) override;
 
  private:
-  void _Apply();
+  void Apply();
 };
 
 // Opens a web address in the browser (see engine/core/url_opener.h).

@@ -13,20 +13,20 @@ std::string ShopItem::LockText(int level) {
 
 void ShopItem::FindCommonParts() {
   engine::GameObject* self = gameObject();
-  _LockPanel = widgets::FindDescendant(self, "LockPanel");
-  _LockPanelText = widgets::LabelOf(_LockPanel);
-  _HealineText = widgets::LabelOf(widgets::FindDescendant(self, "Headline"));
-  _DescText = widgets::LabelOf(widgets::FindDescendant(self, "Desc"));
-  _PriceText = widgets::LabelOf(widgets::FindDescendant(self, "Price"));
+  LockPanel = widgets::FindDescendant(self, "LockPanel");
+  LockPanelText = widgets::LabelOf(LockPanel);
+  HealineText = widgets::LabelOf(widgets::FindDescendant(self, "Headline"));
+  DescText = widgets::LabelOf(widgets::FindDescendant(self, "Desc"));
+  PriceText = widgets::LabelOf(widgets::FindDescendant(self, "Price"));
   engine::GameObject* buy = widgets::FindDescendant(self, "BuyButton");
-  _PuchaseButton = buy != nullptr ? buy->GetComponent<engine::Button>() : nullptr;
+  PuchaseButton = buy != nullptr ? buy->GetComponent<engine::Button>() : nullptr;
 }
 
 void ShopItem::ShowLock(int required) {
   GameManager* manager = GameManager::Instance();
   const bool locked = manager != nullptr && manager->game_data.player_info.level < required;
-  widgets::SetShown(_LockPanel, locked);
-  if (locked) widgets::SetLabel(_LockPanelText, LockText(required));
+  widgets::SetShown(LockPanel, locked);
+  if (locked) widgets::SetLabel(LockPanelText, LockText(required));
 }
 
 bool ShopItem::ClickAndCheckMoney(double price) {

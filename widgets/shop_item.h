@@ -28,12 +28,12 @@ class ShopItem : public engine::Component {
   engine::GameObject* BankUI = nullptr;
   engine::GameObject* PurchaseCompleteUI = nullptr;
 
-  engine::GameObject* _LockPanel = nullptr;
-  engine::Text* _LockPanelText = nullptr;
-  engine::Text* _HealineText = nullptr;
-  engine::Text* _DescText = nullptr;
-  engine::Text* _PriceText = nullptr;
-  engine::Button* _PuchaseButton = nullptr;
+  engine::GameObject* LockPanel = nullptr;
+  engine::Text* LockPanelText = nullptr;
+  engine::Text* HealineText = nullptr;
+  engine::Text* DescText = nullptr;
+  engine::Text* PriceText = nullptr;
+  engine::Button* PuchaseButton = nullptr;
   bool is_initialized = false;
 
   // "Available at level N and up" in the current language.

@@ -39,7 +39,7 @@ void LevelUI::Redraw() {
 }
 
 void ExpValue::Reflect(engine::TypeBuilder<ExpValue>& type) {
-  type.Op("_UpdateStateIndicators", &ExpValue::_UpdateStateIndicators);
+  type.Op("UpdateStateIndicators", &ExpValue::UpdateStateIndicators);
 }
 void ExpValue::Listen(GameManager& manager) { Follow(manager, {&GameManager::OnExpChanged}); }
 void ExpValue::Redraw() {
@@ -50,7 +50,7 @@ void ExpValue::Redraw() {
 }
 
 void PerkValue::Reflect(engine::TypeBuilder<PerkValue>& type) {
-  type.Field("perk", &PerkValue::perk).Op("_UpdateStateIndicators", &PerkValue::_UpdateStateIndicators);
+  type.Field("perk", &PerkValue::perk).Op("UpdateStateIndicators", &PerkValue::UpdateStateIndicators);
 }
 void PerkValue::Listen(GameManager& manager) { Follow(manager, {&GameManager::OnPlayerPerkChanged}); }
 void PerkValue::Redraw() {
@@ -94,7 +94,7 @@ void NameValue::Redraw() {
 }
 
 void ExpBar::Reflect(engine::TypeBuilder<ExpBar>& type) {
-  type.Op("_UpdateStateIndicators", &ExpBar::_UpdateStateIndicators);
+  type.Op("UpdateStateIndicators", &ExpBar::UpdateStateIndicators);
 }
 
 float ExpBar::Fraction(double exp, int level) {
@@ -107,16 +107,16 @@ void ExpBar::Awake() {
   _anim = gameObject()->GetComponent<engine::Animator>();
   awake_ = true;
   if (GameManager* manager = GameManager::Instance())
-    subscription_ = manager->OnExpChanged.SubscribeScoped(this, &ExpBar::_UpdateStateIndicators);
+    subscription_ = manager->OnExpChanged.SubscribeScoped(this, &ExpBar::UpdateStateIndicators);
 }
 
 void ExpBar::OnEnable() {
-  if (awake_) _UpdateStateIndicators();
+  if (awake_) UpdateStateIndicators();
 }
 
 void ExpBar::OnDestroy() { subscription_.Reset(); }
 
-void ExpBar::_UpdateStateIndicators() {
+void ExpBar::UpdateStateIndicators() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr || _anim == nullptr) return;
   const BasePlayer& player = manager->game_data.player_info;

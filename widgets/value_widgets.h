@@ -44,7 +44,7 @@ class ExpValue : public ModelLabel {
  public:
   static constexpr const char* kTypeName = "ExpValue";
   static void Reflect(engine::TypeBuilder<ExpValue>& type);
-  void _UpdateStateIndicators() { Redraw(); }
+  void UpdateStateIndicators() { Redraw(); }
   void Redraw() override;
 
  protected:
@@ -57,7 +57,7 @@ class PerkValue : public ModelLabel {
   static constexpr const char* kTypeName = "PerkValue";
   static void Reflect(engine::TypeBuilder<PerkValue>& type);
   std::string perk = "speed";
-  void _UpdateStateIndicators() { Redraw(); }
+  void UpdateStateIndicators() { Redraw(); }
   void Redraw() override;
 
  protected:
@@ -106,7 +106,7 @@ class ExpBar : public engine::Component {
 
   engine::Animator* _anim = nullptr;
 
-  void _UpdateStateIndicators();
+  void UpdateStateIndicators();
   // exp / (level x 200) within 0 to 1; 0 for a level of 0 or less.
   static float Fraction(double exp, int level);
 

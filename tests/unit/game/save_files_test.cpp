@@ -28,7 +28,7 @@ class SaveFilesTest : public ManagerFixture {
 TEST_F(SaveFilesTest, ASavedGameIsBase64OfCompactJsonAndLoadsBackIdentical) {
   GameManager& manager = StartGame();
   manager.game_data = testing::LateGameModel();
-  manager._RepairIndices();  // the test catalogue is smaller than the late game's
+  manager.RepairIndices();  // the test catalogue is smaller than the late game's
   manager.SaveGame();
   const std::string file = Read("game_datas.wxd");
   EXPECT_EQ(file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),

@@ -63,7 +63,7 @@ class CareerFixture : public ManagerFixture {
   // One frame of the game clock of `seconds`.
   void Frame(float seconds) {
     engine().time().delta_time = seconds;
-    manager->_UpdateGameTime();
+    manager->UpdateGameTime();
   }
   // Runs frames until one state tick has happened: the timer is due now.
   void Tick() {

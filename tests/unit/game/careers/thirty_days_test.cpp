@@ -110,7 +110,7 @@ class ThirtyDaysTest : public CareerFixture {
     int frame = 0;
     while (m.player_info.day_number < kDays) {
       Play();
-      manager->_UpdateGameTime();
+      manager->UpdateGameTime();
       CheckInvariants(frame++);
       if (HasFatalFailure()) return {};
     }
