@@ -39,6 +39,12 @@ bool Parse(Document& doc, std::vector<std::string>& errors) {
   return true;
 }
 
+pugi::xml_node FirstElement(const pugi::xml_node& parent) {
+  for (const pugi::xml_node& child : parent.children())
+    if (child.type() == pugi::node_element) return child;
+  return {};
+}
+
 // A value set on a component inside a prefab instance: <Set path="Price" component="Text" field="text" value="$5"/>.
 struct Override {
   std::string path;  // relative to the instance root; "" is the root
@@ -70,7 +76,7 @@ class Builder {
                                           int line_for_errors) {
     const Document* doc = LoadPrefab(prefab, line_for_errors);
     if (doc == nullptr) return nullptr;
-    const pugi::xml_node root = doc->xml.child("Prefab").child("Object");
+    const pugi::xml_node root = FirstElement(doc->xml.child("Prefab"));
     if (std::find(building_.begin(), building_.end(), prefab) != building_.end()) {
       ctx_.AddError(line_for_errors, "prefab \"" + prefab + "\" contains an instance of itself");
       return nullptr;
@@ -84,7 +90,10 @@ class Builder {
     GameObject* outer_anchor = ctx_.anchor();
     ctx_.set_file(doc->file);
     building_.push_back(prefab);
-    auto object = BuildObject(root, *doc, "", overrides, doc);
+    // A prefab whose root is an <Instance> is a variant of that prefab: its additions are
+    // anchored at the variant's root, like the content of a prefab of its own.
+    auto object = std::string_view(root.name()) == "Instance" ? BuildInstance(root, *doc, "", overrides, true)
+                                                              : BuildObject(root, *doc, "", overrides, doc);
     building_.pop_back();
     ctx_.set_file(outer_file);
     ctx_.set_anchor(outer_anchor);
@@ -144,7 +153,8 @@ class Builder {
   }
 
   std::unique_ptr<GameObject> BuildInstance(const pugi::xml_node& node, const Document& doc,
-                                            const std::string& rel_path, const std::vector<Override*>& outer) {
+                                            const std::string& rel_path, const std::vector<Override*>& outer,
+                                            bool anchor_additions = false) {
     const int line = doc.Line(node);
     const std::string prefab = node.attribute("prefab").value();
     if (prefab.empty()) {
@@ -169,10 +179,12 @@ class Builder {
     }
     // Values an enclosing instance sets inside this one, seen from this instance's root.
     for (Override* o : outer) {
+      // rel_path is empty only at the root of a variant, which holds everything set on it.
       const bool here = o->path == rel_path;
-      if (!here && o->path.rfind(rel_path + "/", 0) != 0) continue;
+      const bool inside = rel_path.empty() || o->path.rfind(rel_path + "/", 0) == 0;
+      if (!here && !inside) continue;
       auto r = std::make_unique<Override>(*o);
-      r->path = here ? std::string() : o->path.substr(rel_path.size() + 1);
+      r->path = here ? std::string() : rel_path.empty() ? o->path : o->path.substr(rel_path.size() + 1);
       r->origin = o;
       own.push_back(std::move(r));
     }
@@ -194,6 +206,7 @@ class Builder {
         ctx_.AddError(line, "unknown Instance attribute \"" + std::string(key) + "\"");
     }
     // Additions written in this file: a transform, components and children.
+    if (anchor_additions) ctx_.set_anchor(object.get());
     BuildContent(node, doc, *object, rel_path, outer);
     return object;
   }
@@ -347,8 +360,12 @@ class Builder {
       return nullptr;
     }
     const pugi::xml_node root = doc->xml.child("Prefab");
-    if (!root || std::distance(root.children("Object").begin(), root.children("Object").end()) != 1) {
-      ctx_.AddError(line, doc->file + ": a prefab file holds <Prefab> with exactly one <Object>");
+    int elements = 0;
+    for (const pugi::xml_node& child : root.children())
+      if (child.type() == pugi::node_element) ++elements;
+    const std::string_view tag = FirstElement(root).name();
+    if (!root || elements != 1 || (tag != "Object" && tag != "Instance")) {
+      ctx_.AddError(line, doc->file + ": a prefab file holds <Prefab> with exactly one <Object> or <Instance>");
       return nullptr;
     }
     return (prefabs_[name] = std::move(doc)).get();

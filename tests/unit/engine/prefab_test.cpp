@@ -54,6 +54,13 @@ const std::map<std::string, std::string> kPrefabs = {
     <Object name="A"><Label buddy="@/B"/><Object name="B"/></Object>
   </Object>
 </Prefab>)"},
+    // A variant: the Offer with a badge of its own that points into the variant.
+    {"SaleOffer", R"(<Prefab>
+  <Instance prefab="Offer">
+    <Set component="Offer" field="price" value="50"/>
+    <Object name="Badge"><Label text="Sale" buddy="@/Title"/></Object>
+  </Instance>
+</Prefab>)"},
     {"Broken", "<Prefab>\n<Object name=\"B\">\n<Label colour=\"red\"/>\n</Object>\n</Prefab>"},
     {"Loop", "<Prefab><Object name=\"L\"><Instance prefab=\"Loop\" name=\"Again\"/></Object></Prefab>"},
 };
@@ -124,6 +131,30 @@ TEST_F(PrefabTest, AnEnclosingInstanceOverridesInsideNestedOnes) {
   EXPECT_EQ(scene->Find("Shelf/Right")->GetComponent<Offer>()->price, 100.0);
   EXPECT_EQ(scene->Find("Shelf/Right/Title")->GetComponent<Label>()->size, 30);
   EXPECT_EQ(scene->Find("Shelf/Left/Title")->GetComponent<Label>()->size, 10);
+}
+
+TEST_F(PrefabTest, AVariantAddsToItsBaseAndTakesTheScenesOverridesInsideIt) {
+  auto scene = Load(R"(<Scene>
+  <Instance prefab="SaleOffer" name="Left"/>
+  <Instance prefab="SaleOffer" name="Right">
+    <Set path="Title" component="Label" field="text" value="Last one"/>
+    <Set path="Badge" component="Label" field="size" value="40"/>
+  </Instance>
+</Scene>)");
+  ASSERT_TRUE(scene) << errors[0];
+  EXPECT_EQ(scene->Find("Left")->GetComponent<Offer>()->price, 50.0) << "the variant's value wins over its base's";
+  EXPECT_EQ(scene->Find("Left/Badge")->GetComponent<Label>()->buddy, scene->Find("Left/Title"))
+      << "'@' in the variant's additions is the variant's root";
+  EXPECT_EQ(scene->Find("Right/Title")->GetComponent<Label>()->text, "Last one") << "a scene reaches the base's parts";
+  EXPECT_EQ(scene->Find("Right/Badge")->GetComponent<Label>()->size, 40) << "and the variant's own";
+  EXPECT_EQ(scene->Find("Left/Title")->GetComponent<Label>()->text, "Offer");
+
+  EXPECT_EQ(Load("<Scene>\n<Instance prefab=\"SaleOffer\" name=\"S\">\n"
+                 "<Set path=\"Ghost\" component=\"Label\" field=\"text\" value=\"x\"/>\n</Instance>\n</Scene>"),
+            nullptr);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("scene.xml:3: prefab \"SaleOffer\" has no Label.text at \"Ghost\""), std::string::npos)
+      << errors[0];
 }
 
 TEST_F(PrefabTest, AnOverrideReplacesThePrefabsReferenceEvenWithNothing) {
