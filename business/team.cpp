@@ -30,8 +30,7 @@ std::string CandidateName(int skin) {
   // Names 0 to 25 suit appearance 2, names 26 to 50 appearances 0 and 1.
   const int k = skin == 2 ? Draw().Range(0, 26) : Draw().Range(26, 51);
   const std::string key = "TEAM_NAME_" + std::to_string(k);
-  const LocalizationManager* locale = GameManager::locale;
-  return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);
+  return LocalizationManager::TextOrKey(GameManager::locale, key);
 }
 
 }  // namespace

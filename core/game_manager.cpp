@@ -247,8 +247,8 @@ void GameManager::ScheduleNotificationOnce() {
 
   ScheduledNotification notification;
   notification.channel_id = kNotificationChannel;
-  notification.title = locale ? locale->GetText("NOTY_TITLE") : LocalizationManager::kUndefined;
-  notification.text = locale ? locale->GetText("NOTY_TEXT") : LocalizationManager::kUndefined;
+  notification.title = LocalizationManager::TextOrKey(locale, "NOTY_TITLE");
+  notification.text = LocalizationManager::TextOrKey(locale, "NOTY_TEXT");
   notification.first_delivery = engine::LocalClock::Now() + std::chrono::minutes(30);
   notification.repeat_interval = std::chrono::hours(10);
   notifications.Schedule(notification);

@@ -133,12 +133,27 @@ const Language* LocalizationManager::FindLanguage(int id) const {
   return nullptr;
 }
 
-std::string LocalizationManager::GetText(std::string_view key) const {
+const std::string* LocalizationManager::FindText(std::string_view key) const {
   for (const Language& language : languages) {
     if (language.languageID != currentLanguageID) continue;
-    if (const std::string* value = language.Find(key)) return *value;
+    if (const std::string* value = language.Find(key)) return value;
   }
-  return kUndefined;
+  return nullptr;
+}
+
+std::string LocalizationManager::GetText(std::string_view key) const {
+  const std::string* value = FindText(key);
+  return value != nullptr ? *value : std::string(kUndefined);
+}
+
+std::string LocalizationManager::TextOrKey(const LocalizationManager* locale, std::string_view key) {
+  if (locale == nullptr) return std::string(key);
+  if (const std::string* value = locale->FindText(key)) return *value;
+  if (!locale->languages.empty() &&
+      locale->reported_missing_.insert(std::to_string(locale->currentLanguageID) + ":" + std::string(key)).second)
+    engine::Log::Warning("Нет текста для ключа \"" + std::string(key) + "\" на языке " +
+                         std::to_string(locale->currentLanguageID) + ".");
+  return std::string(key);
 }
 
 void LocalizationManager::SetLocalizationID(int id) {

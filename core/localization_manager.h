@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,12 @@ class LocalizationManager : public engine::Component {
 
   // The text of a key in the current language; "Undefined" when no table of that language has it.
   std::string GetText(std::string_view key) const;
+  // The text of a key in the current language, or null when no table of that language has it.
+  const std::string* FindText(std::string_view key) const;
+  // What a missing text shows wherever a player could see it: the key itself, which says what
+  // is missing, never "Undefined"; each missing key is logged once (a warning) while any table
+  // is loaded. `locale` may be null (no manager yet).
+  static std::string TextOrKey(const LocalizationManager* locale, std::string_view key);
   // Switches the language and raises OnLocaleChanged. An id with no table is refused (with a
   // warning) while any table is loaded, so the game never falls into "Undefined" everywhere.
   void SetLocalizationID(int id);
@@ -78,6 +85,9 @@ class LocalizationManager : public engine::Component {
 
  private:
   static LocalizationManager* instance;
+  // "<language>:<key>" already reported missing: a label refreshed every frame must not flood
+  // the log.
+  mutable std::set<std::string, std::less<>> reported_missing_;
   bool loaded_ = false;
 };
 

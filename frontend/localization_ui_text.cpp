@@ -2,6 +2,7 @@
 
 #include "core/localization_manager.h"
 #include "engine/ui/text.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -34,7 +35,7 @@ void LocalizationUIText::UpdateLocale() {
   LocalizationManager* locale = LocalizationManager::Instance();
   engine::Text* label = gameObject()->GetComponent<engine::Text>();
   if (locale == nullptr || label == nullptr) return;
-  std::string text = locale->GetText(key);
+  std::string text = widgets::Tr(key);
   if (bold && label->richText) text = "<b>" + text + "</b>";
   label->SetText(std::move(text));
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "frontend/fade_animation.h"
 #include "scene/closable_panel.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -153,7 +154,7 @@ void MenuLogic::HidePrivacyWindow() {
 void MenuLogic::renderHint() {
   LocalizationManager* locale = LocalizationManager::Instance();
   if (hintValueUI == nullptr || locale == nullptr) return;
-  hintValueUI->SetText(locale->GetText("MENU_HINT" + std::to_string(_current_hint)));
+  hintValueUI->SetText(widgets::Tr("MENU_HINT" + std::to_string(_current_hint)));
 }
 
 void MenuLogic::nextHint() {

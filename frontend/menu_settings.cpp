@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/menu_logic.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 namespace {
@@ -32,8 +33,8 @@ void MenuLogic::UpdateSettingsUI() {
   if (manager == nullptr || locale == nullptr) return;
   const SettingsModel& settings = manager->game_settings;
 
-  if (musicValueUI != nullptr) musicValueUI->SetText(locale->GetText(settings.music ? "ON" : "OFF"));
-  if (soundsValueUI != nullptr) soundsValueUI->SetText(locale->GetText(settings.sounds ? "ON" : "OFF"));
+  if (musicValueUI != nullptr) musicValueUI->SetText(widgets::Tr(settings.music ? "ON" : "OFF"));
+  if (soundsValueUI != nullptr) soundsValueUI->SetText(widgets::Tr(settings.sounds ? "ON" : "OFF"));
   const auto show_switch = [this](engine::Image* chip, bool on) {
     const engine::SpriteRef& look = on ? switchOnSprite : switchOffSprite;
     if (chip != nullptr && !look.path.empty()) chip->SetSprite(look);
@@ -52,13 +53,13 @@ void MenuLogic::UpdateSettingsUI() {
     switch (settings.quality_mode) {
       case -1:
       case 0:
-        qualityValueUI->SetText(locale->GetText("HIGH"));
+        qualityValueUI->SetText(widgets::Tr("HIGH"));
         break;
       case 1:
-        qualityValueUI->SetText(locale->GetText("MEDIUM"));
+        qualityValueUI->SetText(widgets::Tr("MEDIUM"));
         break;
       case 2:
-        qualityValueUI->SetText(locale->GetText("LOW"));
+        qualityValueUI->SetText(widgets::Tr("LOW"));
         break;
       default:
         break;  // an unknown mode keeps the label as it is

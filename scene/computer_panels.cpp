@@ -6,6 +6,7 @@
 #include "scene/game_controller.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -27,7 +28,7 @@ void GameController::ShowPCEducation() {
 
 void GameController::ShowPCFix() {
   SetShown(PCFix, true);
-  scene::SetText(PCFIxPrice, "$" + FormatN0(GameManager::RepairPrice(Model().room_state.pc_tune)));
+  widgets::SetLabel(PCFIxPrice, "$" + FormatN0(GameManager::RepairPrice(Model().room_state.pc_tune)));
 }
 
 void GameController::RepairPC() {

@@ -7,11 +7,11 @@
 #include "engine/ui/text.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
 using scene::SetShown;
-using scene::SetText;
 
 void ContractsUI::Reflect(engine::TypeBuilder<ContractsUI>& type) {
   type.Field("ContractUI", &ContractsUI::ContractUI)
@@ -73,14 +73,14 @@ void ContractsUI::UpdateCurrentContract() {
   if (PrevContract != nullptr) PrevContract->SetInteractable(browsable);
 
   const ContractInfo& offer = offers[static_cast<std::size_t>(currentContractID)];
-  SetText(ContractDaysUI, std::to_string(offer.contractDeadline) + " " + scene::Tr("DAYS"));
-  SetText(ContractAwardUI, "+ $" + FormatN0(offer.moneyAdds));
-  SetText(ContractExpUI, "+ " + FormatN0(offer.expAdds) + " XP");
-  SetText(ContractProdValue, std::to_string(offer.contractValue) + " " + scene::Tr("PTS"));
+  widgets::SetLabel(ContractDaysUI, std::to_string(offer.contractDeadline) + " " + widgets::Tr("DAYS"));
+  widgets::SetLabel(ContractAwardUI, "+ $" + FormatN0(offer.moneyAdds));
+  widgets::SetLabel(ContractExpUI, "+ " + FormatN0(offer.expAdds) + " XP");
+  widgets::SetLabel(ContractProdValue, std::to_string(offer.contractValue) + " " + widgets::Tr("PTS"));
 
   const ProductionDetail* kind = offer.contractType.get();
   if (kind == nullptr) return;  // an offer read back without its kind
-  SetText(ContractHeadUI, scene::Tr("COM_" + std::to_string(kind->index)));
+  widgets::SetLabel(ContractHeadUI, widgets::Tr("COM_" + std::to_string(kind->index)));
   scene::SetSprite(ContractImage, kind->DetailSprite);
   const auto& perks = manager->game_database.PerksDB;
   const std::size_t slots = std::max(ContractNeedsImage.size(), ContractNeedsValue.size());
@@ -93,7 +93,7 @@ void ContractsUI::UpdateCurrentContract() {
     if (!used) continue;
     const PerksNeeds& need = kind->Needs[i];
     if (const PerkDetail* perk = scene::AtValue(perks, need.perkID)) scene::SetSprite(icon, perk->DetailSprite);
-    SetText(value, std::to_string(need.NeedValue));
+    widgets::SetLabel(value, std::to_string(need.NeedValue));
   }
 }
 

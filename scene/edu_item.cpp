@@ -9,11 +9,11 @@
 #include "engine/ui/text.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
-using scene::SetText;
-using scene::Tr;
+using widgets::Tr;
 
 void EduItem::Reflect(engine::TypeBuilder<EduItem>& type) {
   type.Field("EduIndex", &EduItem::EduIndex)
@@ -66,11 +66,11 @@ void EduItem::OnDestroy() { locale_changed_.Reset(); }
 
 // The texts that depend on the language; rewritten when the player switches it.
 void EduItem::WriteTexts() {
-  SetText(PriceText, "$" + FormatN0(Price));
-  SetText(HealineText, Tr("PC_EDUCATION_HEAD_" + std::to_string(EduIndex)));
-  SetText(DescText, Tr("PC_EDUCATION_DESC_" + std::to_string(EduIndex)));
-  SetText(PerkScoresText, std::to_string(ScoresNeed));
-  SetText(PerkAddsText, "+" + std::to_string(PerkAdds));
+  widgets::SetLabel(PriceText, "$" + FormatN0(Price));
+  widgets::SetLabel(HealineText, Tr("PC_EDUCATION_HEAD_" + std::to_string(EduIndex)));
+  widgets::SetLabel(DescText, Tr("PC_EDUCATION_DESC_" + std::to_string(EduIndex)));
+  widgets::SetLabel(PerkScoresText, std::to_string(ScoresNeed));
+  widgets::SetLabel(PerkAddsText, "+" + std::to_string(PerkAdds));
   if (is_initialized) CheckAvailable();
 }
 
@@ -79,7 +79,8 @@ void EduItem::CheckAvailable() {
   if (manager == nullptr) return;
   const bool locked = manager->game_data.player_info.level < LevelNeed;
   scene::SetShown(LockPanel, locked);
-  if (locked) SetText(LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
+  if (locked)
+    widgets::SetLabel(LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
   if (PuchaseButton != nullptr) PuchaseButton->SetInteractable(!manager->game_data.work_info.work_started);
 }
 

@@ -8,11 +8,11 @@
 #include "scene/game_controller.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
 using scene::SetShown;
-using scene::SetText;
 
 namespace {
 // The current quest of the chain, or null before the chain starts, at its end (the last entry
@@ -32,7 +32,7 @@ float QuestFraction(int count, int target) {
 void ShowAward(engine::GameObject* award, double amount, const std::string& suffix) {
   SetShown(award, amount > 0.0);
   if (award == nullptr || amount <= 0.0) return;
-  SetText(award->GetComponentInChildren<engine::Text>(true), "+" + FormatN0(amount) + suffix);
+  widgets::SetLabel(award->GetComponentInChildren<engine::Text>(true), "+" + FormatN0(amount) + suffix);
 }
 }  // namespace
 
@@ -61,9 +61,9 @@ void GameController::ShowQuestsPanel() {
   ShowAward(AwardMoneyObj, quest->add_money, "$");
   ShowAward(AwardExpObj, quest->add_exp, "XP");
   ShowAward(AwardRocketObj, quest->add_rockets, "");
-  SetText(CQHead, scene::Tr("QUESTI_" + quest->type));
+  widgets::SetLabel(CQHead, widgets::Tr("QUESTI_" + quest->type));
   const int count = Model().quest_state.cuest_counter;
-  SetText(CQValue, FormatN0(count) + " / " + FormatN0(quest->counter_max));
+  widgets::SetLabel(CQValue, FormatN0(count) + " / " + FormatN0(quest->counter_max));
   scene::SetFill(CQBar, QuestFraction(count, quest->counter_max));
 }
 

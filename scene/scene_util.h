@@ -15,7 +15,6 @@ namespace engine {
 class Animator;
 class AudioSource;
 class Image;
-class Text;
 }  // namespace engine
 
 namespace gigsmith::scene {
@@ -26,13 +25,9 @@ using engine::SetShown;
 using engine::ShowAndRestart;
 
 void PlaceAnimation(engine::Animator* animator, float normalized_time);
-void SetText(engine::Text* label, std::string text);
 void SetSprite(engine::Image* image, const engine::SpriteRef& sprite);
 void SetFill(engine::Image* image, float fraction);
 void Play(engine::AudioSource* source);
-
-// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
-std::string Tr(std::string_view key);
 
 // The entry at `index`, or null when the index is outside the list.
 template <class T>

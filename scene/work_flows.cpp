@@ -14,14 +14,14 @@
 #include "scene/game_controller.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
 using scene::At;
 using scene::SetShown;
-using scene::SetText;
 using scene::ShowAndRestart;
-using scene::Tr;
+using widgets::Tr;
 
 // The scene objects of one kind of work; the kinds without a title icon or an experience
 // label leave those empty.
@@ -82,25 +82,25 @@ void GameController::_startContract() {
   const ContractInfo& contract = Model().work_info.currentContract;
   if (const ProductionDetail* type = contract.contractType.get()) {
     scene::SetSprite(WorkIcon, type->DetailSprite);
-    SetText(WorkText, Tr("COM_" + std::to_string(type->index)));
+    widgets::SetLabel(WorkText, Tr("COM_" + std::to_string(type->index)));
   }
   ShowAndRestart(WorkHintUI);
 }
 
 void GameController::_startEdu() {
   StartFlow(WorkKind::Education);
-  SetText(EduText, Tr("EDUCATION"));
+  widgets::SetLabel(EduText, Tr("EDUCATION"));
 }
 
 void GameController::_startResearch() {
   StartFlow(WorkKind::Research);
-  SetText(ResText, Tr("RESEARCH_HEADLINE"));
+  widgets::SetLabel(ResText, Tr("RESEARCH_HEADLINE"));
 }
 
 void GameController::_startProject() {
   StartFlow(WorkKind::Product);
   const ProjectInfo& project = Model().project;
-  SetText(PWorkText, project.project_name);
+  widgets::SetLabel(PWorkText, project.project_name);
   if (const engine::SpriteRef* logo = scene::AtValue(CompanyLogos, project.project_logo))
     scene::SetSprite(PWorkIcon, *logo);
   ShowAndRestart(WorkHintUI);
@@ -135,12 +135,12 @@ std::string ExperienceGain(double exp) { return "+ " + FormatN0(exp) + " XP"; }
 engine::Routine GameController::CTEND() {
   const WorkState& work = Model().work_info;
   SetShown(ContractEndPnl, true);
-  SetText(ContractExpText, ExperienceGain(work.latest_exp));
+  widgets::SetLabel(ContractExpText, ExperienceGain(work.latest_exp));
   const int icon = work.deadline_complete ? 0 : 1;
   if (const engine::SpriteRef* sprite = scene::AtValue(ContractEndIcons, icon))
     scene::SetSprite(ContractEndImage, *sprite);
-  SetText(ContractDescText, Tr(work.deadline_complete ? "CONTRACT_END_0" : "CONTRACT_END_1"));
-  SetText(ContractMoneyText, (work.deadline_complete ? "+ " : "") + FormatN0(work.latest_money) + "$");
+  widgets::SetLabel(ContractDescText, Tr(work.deadline_complete ? "CONTRACT_END_0" : "CONTRACT_END_1"));
+  widgets::SetLabel(ContractMoneyText, (work.deadline_complete ? "+ " : "") + FormatN0(work.latest_money) + "$");
   PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl, false);
@@ -153,7 +153,7 @@ engine::Routine GameController::CTEND() {
 
 engine::Routine GameController::CTEND2() {
   SetShown(ContractEndPnl2, true);
-  SetText(ContractExpText2, ExperienceGain(Model().work_info.latest_exp));
+  widgets::SetLabel(ContractExpText2, ExperienceGain(Model().work_info.latest_exp));
   PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl2, false);
@@ -161,7 +161,7 @@ engine::Routine GameController::CTEND2() {
 
 engine::Routine GameController::CTEND3() {
   SetShown(ContractEndPnl3, true);
-  SetText(ContractExpText3, ExperienceGain(Model().work_info.latest_exp));
+  widgets::SetLabel(ContractExpText3, ExperienceGain(Model().work_info.latest_exp));
   PlaySound(kSoundPurchase);
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl3, false);

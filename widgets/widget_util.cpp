@@ -18,10 +18,7 @@ void Stop(engine::AudioSource* source) {
   if (source != nullptr) source->Stop();
 }
 
-std::string Tr(std::string_view key) {
-  const LocalizationManager* locale = LocalizationManager::Instance();
-  return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);
-}
+std::string Tr(std::string_view key) { return LocalizationManager::TextOrKey(LocalizationManager::Instance(), key); }
 
 engine::Text* LabelOf(engine::GameObject* object) {
   return object != nullptr ? object->GetComponentInChildren<engine::Text>(true) : nullptr;

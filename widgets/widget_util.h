@@ -28,7 +28,8 @@ void Stop(engine::AudioSource* source);
 // Starts a looping sound unless it already plays, so a repeated pose does not stutter.
 void PlayLoop(engine::AudioSource* source);
 
-// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
+// The text of a key in the current language: the one lookup every label of the interface uses.
+// A key the language lacks shows as itself (and is logged once), never as "Undefined".
 std::string Tr(std::string_view key);
 
 // The label on the object itself, else the first one below it (inactive ones included).

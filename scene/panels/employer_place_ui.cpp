@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -67,9 +68,9 @@ void EmployerPlaceUI::UpdatePanels() {
   }
   panels::SetShown(NoEmployerUI, false);
   panels::SetShown(ActionCaller, true);
-  panels::SetText(EmployerName, member->name);
-  panels::SetText(EmployerLevel, std::to_string(member->level));
-  panels::SetText(EmployerState, panels::Tr(StateKey(*member, manager->game_data.work_info.work_started)));
+  widgets::SetLabel(EmployerName, member->name);
+  widgets::SetLabel(EmployerLevel, std::to_string(member->level));
+  widgets::SetLabel(EmployerState, widgets::Tr(StateKey(*member, manager->game_data.work_info.work_started)));
   if (MoodBar != nullptr) MoodBar->SetFillAmount(EnergyFraction(*member));
 }
 

@@ -9,6 +9,7 @@
 #include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -62,12 +63,12 @@ void InvestProfileItem::UpdateItem() {
     if (const engine::SpriteRef* logo = panels::AtIndex(GCR->CompanyLogos, _currentCompany.company_logo))
       CompanyLogo->SetSprite(*logo);
   }
-  panels::SetText(CompanyName, _currentCompany.name);
-  panels::SetText(CompanyCEO, panels::Tr("UI_INVEST_CEO") + _currentCompany.ceo_name);
-  panels::SetText(CompanyCapital, "$" + FormatN0(_currentCompany.capital));
-  panels::SetText(CompanyARPU, "$" + FormatN0(_currentCompany.profit));
-  panels::SetText(CompanyClients, FormatN0(_currentCompany.clients));
-  panels::SetText(CompanyPercentage, PercentageText(_currentCompany.my_percentage));
+  widgets::SetLabel(CompanyName, _currentCompany.name);
+  widgets::SetLabel(CompanyCEO, widgets::Tr("UI_INVEST_CEO") + _currentCompany.ceo_name);
+  widgets::SetLabel(CompanyCapital, "$" + FormatN0(_currentCompany.capital));
+  widgets::SetLabel(CompanyARPU, "$" + FormatN0(_currentCompany.profit));
+  widgets::SetLabel(CompanyClients, FormatN0(_currentCompany.clients));
+  widgets::SetLabel(CompanyPercentage, PercentageText(_currentCompany.my_percentage));
 }
 
 void InvestProfileItem::PurchaseCompany(int value) {

@@ -1,17 +1,11 @@
 #include "scene/panels/panel_util.h"
 
 #include "core/game_manager.h"
-#include "core/localization_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 
 namespace gigsmith::panels {
-
-void SetText(engine::Text* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
-}
 
 void SetInteractable(engine::Button* button, bool interactable) {
   if (button != nullptr) button->SetInteractable(interactable);
@@ -23,11 +17,6 @@ engine::GameObject* FindByName(const engine::GameObject& root, std::string_view 
     if (engine::GameObject* found = FindByName(*child, name)) return found;
   }
   return nullptr;
-}
-
-std::string Tr(std::string_view key) {
-  const LocalizationManager* locale = LocalizationManager::Instance();
-  return locale != nullptr ? locale->GetText(key) : std::string(LocalizationManager::kUndefined);
 }
 
 GameManager* Manager() { return GameManager::Instance(); }

@@ -15,7 +15,6 @@ namespace engine {
 class Button;
 class Component;
 class Image;
-class Text;
 }  // namespace engine
 
 namespace gigsmith {
@@ -29,14 +28,10 @@ using engine::IsShown;
 using engine::SetShown;
 using engine::ShowAndRestart;
 
-void SetText(engine::Text* label, std::string text);
 void SetInteractable(engine::Button* button, bool interactable);
 
 // The first descendant of that name, depth first, or null.
 engine::GameObject* FindByName(const engine::GameObject& root, std::string_view name);
-
-// The text of a key in the current language ("Undefined" for an unknown key, as everywhere).
-std::string Tr(std::string_view key);
 
 // The running manager, or null (a panel shown outside a game).
 GameManager* Manager();

@@ -12,6 +12,7 @@
 #include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -64,10 +65,10 @@ void ResearchItem::UpdateItem() {
     return;
   }
   if (Icon != nullptr) Icon->SetSprite(d->Icon);
-  panels::SetText(Headline, d->NameFromLocale ? panels::Tr(d->Name) : d->Name);
-  panels::SetText(Desc, panels::Tr(SuitsKey(*d)));
-  panels::SetText(PointsUI, FormatN0(d->PointsNeed));
-  panels::SetText(PriceUI, FormatN0(d->MoneyNeed));
+  widgets::SetLabel(Headline, d->NameFromLocale ? widgets::Tr(d->Name) : d->Name);
+  widgets::SetLabel(Desc, widgets::Tr(SuitsKey(*d)));
+  widgets::SetLabel(PointsUI, FormatN0(d->PointsNeed));
+  widgets::SetLabel(PriceUI, FormatN0(d->MoneyNeed));
 
   const bool researched = IsResearched(manager->game_data.research, category, item);
   const int product_type = GI_Instance != nullptr ? ProductTypeOf(*GI_Instance) : -1;

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -13,7 +14,7 @@ void ResearchPointsValue::Awake() { _txt = gameObject()->GetComponent<engine::Te
 
 void ResearchPointsValue::Update(float) {
   if (const GameManager* manager = panels::Manager())
-    panels::SetText(_txt, FormatN0(manager->game_data.research.points));
+    widgets::SetLabel(_txt, FormatN0(manager->game_data.research.points));
 }
 
 }  // namespace gigsmith

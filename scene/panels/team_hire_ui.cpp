@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -47,14 +48,14 @@ std::string TeamHireUI::EnergyText(const TeamMemeber& c) {
 }
 
 std::string TeamHireUI::LevelText(const TeamMemeber& c) {
-  return std::to_string(c.level) + " " + panels::Tr("TEAM_PFX1");
+  return std::to_string(c.level) + " " + widgets::Tr("TEAM_PFX1");
 }
 
 std::string TeamHireUI::SalaryText(const TeamMemeber& c) {
-  return "$" + FormatN0(c.salary) + " / " + panels::Tr("TEAM_PFX0");
+  return "$" + FormatN0(c.salary) + " / " + widgets::Tr("TEAM_PFX0");
 }
 
-std::string TeamHireUI::PowerText(const TeamMemeber& c) { return FormatN0(c.power) + " " + panels::Tr("TEAM_PFX2"); }
+std::string TeamHireUI::PowerText(const TeamMemeber& c) { return FormatN0(c.power) + " " + widgets::Tr("TEAM_PFX2"); }
 
 void TeamHireUI::Awake() {
   if (LocalizationManager* locale = LocalizationManager::Instance())
@@ -90,11 +91,11 @@ void TeamHireUI::UpdateCurrentTeam() {
   panels::SetInteractable(PrevTeam, count >= 2);
 
   const TeamMemeber& c = team.available_team[static_cast<std::size_t>(currentTeamID)];
-  panels::SetText(TeamNameUI, c.name);
-  panels::SetText(TeamEnergyUI, EnergyText(c));
-  panels::SetText(TeamLevelUI, LevelText(c));
-  panels::SetText(TeamSalaryUI, SalaryText(c));
-  panels::SetText(TeamPowerUI, PowerText(c));
+  widgets::SetLabel(TeamNameUI, c.name);
+  widgets::SetLabel(TeamEnergyUI, EnergyText(c));
+  widgets::SetLabel(TeamLevelUI, LevelText(c));
+  widgets::SetLabel(TeamSalaryUI, SalaryText(c));
+  widgets::SetLabel(TeamPowerUI, PowerText(c));
   if (const engine::SpriteRef* portrait = panels::AtIndex(Portraits, c.skin); portrait && TeamAvatarUI)
     TeamAvatarUI->SetSprite(*portrait);
 }

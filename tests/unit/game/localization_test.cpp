@@ -57,6 +57,26 @@ TEST_F(LocalizationTest, LooksUpTheFirstEntryOfTheCurrentLanguage) {
   EXPECT_EQ(locale.GetText("FAREWELL"), "Undefined") << "no fallback to another language";
 }
 
+// What the interface shows: the text, else the key itself (never "Undefined"), each missing key
+// logged once per language so a label redrawn every frame does not flood the log.
+TEST_F(LocalizationTest, AMissingTextShowsItsKeyAndIsReportedOncePerLanguage) {
+  std::vector<std::string> warnings;
+  engine::LogSubscription warned =
+      engine::Log::Subscribe([&warnings](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(text);
+      });
+  EXPECT_EQ(LocalizationManager::TextOrKey(nullptr, "GREETING"), "GREETING") << "no manager yet";
+  LocalizationManager& locale = Open({"en.xml", "ru.xml"});
+  EXPECT_EQ(LocalizationManager::TextOrKey(&locale, "GREETING"), "Hello");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LocalizationManager::TextOrKey(&locale, "NO_SUCH_KEY"), "NO_SUCH_KEY");
+  EXPECT_EQ(warnings.size(), 1u);
+  locale.SetLocalizationID(1);
+  EXPECT_EQ(LocalizationManager::TextOrKey(&locale, "FAREWELL"), "FAREWELL");
+  EXPECT_EQ(LocalizationManager::TextOrKey(&locale, "NO_SUCH_KEY"), "NO_SUCH_KEY");
+  ASSERT_EQ(warnings.size(), 3u) << "the other language reports its own gaps";
+  EXPECT_NE(warnings[1].find("\"FAREWELL\""), std::string::npos) << warnings[1];
+}
+
 TEST_F(LocalizationTest, ALanguageWithNoTableIsRefusedSoLookupsStayBounded) {
   LocalizationManager& locale = Open({"en.xml", "ru.xml"});
   Counter counter;

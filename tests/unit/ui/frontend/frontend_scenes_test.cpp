@@ -31,6 +31,7 @@ class FrontendScenesTest : public UiFixture {
       EXPECT_FALSE(text.empty() || text.find("Undefined") != std::string::npos)
           << where << ": " << label->gameObject()->Path() << " shows \"" << text << "\" for " << label->key;
     }
+    EXPECT_TRUE(missing_texts.empty()) << where << ": " << (missing_texts.empty() ? "" : missing_texts.front());
   }
   void CheckInsideScreen(const std::string& window, const std::string& where) {
     const engine::Vec2 screen = engine().screen_size();

@@ -53,6 +53,7 @@ class PanelsPreviewTest : public PanelsFixture {
         EXPECT_FALSE(text->text.empty()) << where << ": " << text->gameObject()->Path();
       }
     }
+    EXPECT_TRUE(missing_texts.empty()) << where << ": " << (missing_texts.empty() ? "" : missing_texts.front());
   }
   void CheckInsideScreen(const std::string& root, const std::string& where) {
     const engine::Vec2 screen = engine().screen_size();

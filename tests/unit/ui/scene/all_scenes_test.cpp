@@ -60,6 +60,7 @@ class AllScenesTest : public UiFixture {
             << where << ": " << label->gameObject()->Path() << " is empty for " << key->key;
       }
     }
+    EXPECT_TRUE(missing_texts.empty()) << where << ": " << (missing_texts.empty() ? "" : missing_texts.front());
     const engine::Vec2 screen = engine().screen_size();
     std::vector<engine::Image*> pictures;
     part.GetComponentsInChildren(pictures);

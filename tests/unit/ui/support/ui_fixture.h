@@ -49,6 +49,8 @@ class UiFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr engine::Vec2 kScreen{1280.0f, 720.0f};
+  // How the text lookup reports a key the current language lacks (the label shows the key).
+  static constexpr std::string_view kMissingText = "Нет текста для ключа";
   using Prepare = std::function<void(GameManager&)>;
 
   UiFixture() {
@@ -68,6 +70,7 @@ class UiFixture : public ::testing::Test {
     engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::None);
     log_ = engine::Log::Subscribe([this](const std::string& text, const std::string&, engine::LogType type) {
       if (type != engine::LogType::Log && type != engine::LogType::Warning) errors.push_back(text);
+      if (type == engine::LogType::Warning && text.starts_with(kMissingText)) missing_texts.push_back(text);
     });
   }
 
@@ -275,6 +278,7 @@ class UiFixture : public ::testing::Test {
   RecordingAudio audio;
   std::map<std::string, int> scene_loads;  // scenes built, by name
   std::vector<std::string> errors;         // errors, assertions and exceptions logged
+  std::vector<std::string> missing_texts;  // labels that asked for a key the language lacks
 
  private:
   std::filesystem::path folder_;

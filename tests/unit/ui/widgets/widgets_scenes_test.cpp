@@ -43,6 +43,7 @@ class WidgetsScenesTest : public UiFixture {
       EXPECT_FALSE(label->text.empty() || label->text.find("Undefined") != std::string::npos)
           << where << ": " << label->gameObject()->Path() << " shows \"" << label->text << "\"";
     }
+    EXPECT_TRUE(missing_texts.empty()) << where << ": " << (missing_texts.empty() ? "" : missing_texts.front());
   }
 
   // Every picture shown under `root`, but for the cards of a scrolling list, lies on screen.
