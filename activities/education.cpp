@@ -2,6 +2,7 @@
 #include <string>
 
 #include "activities/work_rules.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {
@@ -13,7 +14,32 @@ constexpr int kResearchPointsPerCourse = 2;
 
 std::string EducationId(const std::string& perk) { return "Education for perk " + perk; }
 
+const CourseOffer* FindCourse(const GameDatas& catalogue, int course) {
+  if (course < 0 || static_cast<std::size_t>(course) >= catalogue.Courses.size()) return nullptr;
+  return &catalogue.Courses[static_cast<std::size_t>(course)];
+}
+
 }  // namespace
+
+Refusal GameManager::CanBuyCourse(int course) const {
+  const CourseOffer* offer = FindCourse(game_database, course);
+  if (offer == nullptr) return Refusal::UnknownItem;
+  if (game_data.player_info.level < offer->Level) return Refusal::LevelTooLow;
+  if (game_data.work_info.work_started) return Refusal::WorkRunning;
+  // A balance equal to the price is enough.
+  if (offer->Price > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::BuyCourse(int course) {
+  if (const Refusal refusal = CanBuyCourse(course); refusal != Refusal::None) return refusal;
+  const CourseOffer offer = *FindCourse(game_database, course);
+  ActionTransaction action(*this);
+  AddMoney(-offer.Price, false);
+  AddExp(kPurchaseExp, false);
+  StartEducation(offer.PerkCode, offer.PerkAdds, offer.ScoresNeed);
+  return Refusal::None;
+}
 
 void GameManager::StartEducation(std::string perk, int adds, int scores_need) {
   WorkState& work = game_data.work_info;

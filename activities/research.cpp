@@ -6,6 +6,7 @@
 #include <string>
 
 #include "activities/work_rules.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {
@@ -48,6 +49,27 @@ void GameManager::AddResearchPoints(int points) {
   game_data.research.points += points;
   OnResPointsAdded.Raise();
   UpdateQuestCounter("rpoints_taked", points, false, false);
+}
+
+Refusal GameManager::CanBuyResearch(int category, int item) const {
+  const ResearchDetail* detail = FindResearchItem(game_database, category, item);
+  if (detail == nullptr) return Refusal::UnknownItem;
+  if (IsResearched(game_data.research, category, item)) return Refusal::AlreadyOwned;
+  if (game_data.work_info.work_started) return Refusal::WorkRunning;
+  if (detail->MoneyNeed > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  if (detail->PointsNeed > game_data.research.points) return Refusal::NotEnoughResearchPoints;
+  return Refusal::None;
+}
+
+Refusal GameManager::BuyResearch(int category, int item) {
+  if (const Refusal refusal = CanBuyResearch(category, item); refusal != Refusal::None) return refusal;
+  const ResearchDetail detail = *FindResearchItem(game_database, category, item);
+  ActionTransaction action(*this);
+  AddMoney(-detail.MoneyNeed, false);
+  game_data.research.points -= detail.PointsNeed;  // no notification: OnResPointsAdded means a gain
+  AddExp(kPurchaseExp, false);
+  StartResearch(category, item);
+  return Refusal::None;
 }
 
 void GameManager::StartResearch(int category, int item) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/rounding.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {
@@ -27,32 +28,45 @@ void GameManager::ReflectSkipOps(engine::TypeBuilder<GameManager>& type) {
       .Op("OnAdsReady", &GameManager::OnAdsReady);
 }
 
-void GameManager::SkipContract(bool for_ads) {
-  SkipWork(for_ads, kSkipContractAction, kSkipContractRockets, &GameManager::CompleteSkipContract);
+Refusal GameManager::SkipContract(bool for_ads) {
+  return SkipWork(for_ads, kSkipContractAction, kSkipContractRockets, &GameManager::CompleteSkipContract);
 }
-void GameManager::SkipEducation(bool for_ads) {
-  SkipWork(for_ads, kSkipEducationAction, kSkipEducationRockets, &GameManager::CompleteSkipEducation);
+Refusal GameManager::SkipEducation(bool for_ads) {
+  return SkipWork(for_ads, kSkipEducationAction, kSkipEducationRockets, &GameManager::CompleteSkipEducation);
 }
-void GameManager::SkipResearch(bool for_ads) {
-  SkipWork(for_ads, kSkipResearchAction, kSkipResearchRockets, &GameManager::CompleteSkipResearch);
+Refusal GameManager::SkipResearch(bool for_ads) {
+  return SkipWork(for_ads, kSkipResearchAction, kSkipResearchRockets, &GameManager::CompleteSkipResearch);
 }
-void GameManager::SkipProject(bool for_ads) {
-  SkipWork(for_ads, kSkipProjectAction, kSkipProjectRockets, &GameManager::CompleteSkipProject);
+Refusal GameManager::SkipProject(bool for_ads) {
+  return SkipWork(for_ads, kSkipProjectAction, kSkipProjectRockets, &GameManager::CompleteSkipProject);
 }
 
-void GameManager::SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool)) {
+Refusal GameManager::CanSkipWork(bool for_ads, double rockets) const {
   // A skip panel left open past the end of its work must not charge for nothing.
-  if (!game_data.work_info.work_started) return;
+  if (!game_data.work_info.work_started) return Refusal::NoWorkRunning;
+  if (for_ads) {
+    const bool watched_today = game_data.game_state.latest_ads_day == game_data.player_info.day_number;
+    return ads_is_ready && !watched_today ? Refusal::None : Refusal::Unavailable;
+  }
+  // A balance equal to the price is enough.
+  if (rockets > game_data.player_info.diamonds) return Refusal::NotEnoughRockets;
+  return Refusal::None;
+}
+
+Refusal GameManager::SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool)) {
+  if (const Refusal refusal = CanSkipWork(for_ads, rockets); refusal != Refusal::None) return refusal;
   if (for_ads) {
     ads_action = action;
     RewardedVideo& video = rewarded_video_ != nullptr ? *rewarded_video_ : Services::Video();
     video.Show(kRewardedPlacement);
     LogAdsBoost();
-    return;
+    return Refusal::None;
   }
+  ActionTransaction transaction(*this);
   AddDiamonds(-rockets, false);
   (this->*complete)(true);
   LogRocketBoost();
+  return Refusal::None;
 }
 
 void GameManager::CompleteSkipContract(bool is_full_skip) {

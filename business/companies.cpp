@@ -11,7 +11,7 @@ namespace {
 
 engine::Random& Draw() { return engine::Random::Global(); }
 
-constexpr double kPurchaseExp = 100.0;
+constexpr double kSharePurchaseExp = 100.0;
 constexpr float kTraderShare = 0.25f;
 
 }  // namespace
@@ -49,7 +49,7 @@ void GameManager::BuyCompany(int company, int value) {
   if (company < 0 || static_cast<std::size_t>(company) >= companies.list.size()) return;
   const float fraction = ShareFraction(value);
   const double price = SharePrice(companies.list[static_cast<std::size_t>(company)], value);
-  AddExp(kPurchaseExp, false);
+  AddExp(kSharePurchaseExp, false);
   AddMoney(-price, false);
   companies.payments += price;
   CompanyInfo& bought = companies.list[static_cast<std::size_t>(company)];

@@ -126,4 +126,49 @@ struct QuestItem {
   friend bool operator==(const QuestItem&, const QuestItem&) = default;
 };
 
+// A course of the education window: the skill it raises and by how much, the study points it
+// takes, its price, the level it needs and its texts.
+struct CourseOffer {
+  int EduIndex = 0;
+  std::string PerkCode = "speed";
+  int PerkAdds = 0;
+  int ScoresNeed = 0;
+  double Price = 0.0;
+  int Level = 1;
+  std::string HeadlineKey;
+  std::string DescKey;
+
+  static constexpr auto Fields() {
+    using R = CourseOffer;
+    return std::tuple{
+        Field("EduIndex", &R::EduIndex),       Field("PerkCode", &R::PerkCode), Field("PerkAdds", &R::PerkAdds),
+        Field("ScoresNeed", &R::ScoresNeed),   Field("Price", &R::Price),       Field("Level", &R::Level),
+        Field("HeadlineKey", &R::HeadlineKey), Field("DescKey", &R::DescKey)};
+  }
+  friend bool operator==(const CourseOffer&, const CourseOffer&) = default;
+};
+
+// A meal of the fridge: what it restores, its price, the level it needs, its texts and icon.
+struct FoodOffer {
+  int RequiredLevel = 1;
+  double MoneyNeed = 0.0;
+  int FoodAdds = 0;
+  int MoodAdds = 0;
+  std::string HeadlineText;
+  std::string DescText;
+  engine::SpriteRef Icon;
+
+  static constexpr auto Fields() {
+    using R = FoodOffer;
+    return std::tuple{Field("RequiredLevel", &R::RequiredLevel),
+                      Field("MoneyNeed", &R::MoneyNeed),
+                      Field("FoodAdds", &R::FoodAdds),
+                      Field("MoodAdds", &R::MoodAdds),
+                      Field("HeadlineText", &R::HeadlineText),
+                      Field("DescText", &R::DescText),
+                      Field("Icon", &R::Icon)};
+  }
+  friend bool operator==(const FoodOffer&, const FoodOffer&) = default;
+};
+
 }  // namespace gigsmith

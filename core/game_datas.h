@@ -31,6 +31,9 @@ struct GameDatas {
   std::vector<std::string> CompanyNames;
   std::vector<std::string> CompanyHeads;
   int LogoCount = 0;  // logos of products and companies
+  // The shops' offers, in the order their panels show them.
+  std::vector<CourseOffer> Courses;
+  std::vector<FoodOffer> FridgeOffers;
 
   static constexpr auto Fields() {
     using R = GameDatas;
@@ -47,7 +50,9 @@ struct GameDatas {
                       Field("QuestsDB", &R::QuestsDB),
                       Field("CompanyNames", &R::CompanyNames),
                       Field("CompanyHeads", &R::CompanyHeads),
-                      Field("LogoCount", &R::LogoCount)};
+                      Field("LogoCount", &R::LogoCount),
+                      Field("Courses", &R::Courses),
+                      Field("FridgeOffers", &R::FridgeOffers)};
   }
 
   static constexpr int kResearchCategories = 4;

@@ -1,5 +1,7 @@
 #include "core/game_event.h"
 
+#include "engine/core/log.h"
+
 namespace gigsmith {
 
 Event::~Event() { self_.reset(); }
@@ -22,6 +24,14 @@ void Event::Unsubscribe(const Handler& handler) {
 }
 
 void Event::Raise() const {
+  if (HeldRaises::open_ != nullptr) {
+    HeldRaises::open_->Hold(*this);
+    return;
+  }
+  CallHandlers();
+}
+
+void Event::CallHandlers() const {
   const auto snapshot = handlers_;  // the list as it stands now, whatever the handlers change
   if (!snapshot) return;
   for (const Handler& handler : *snapshot) handler();
@@ -30,6 +40,30 @@ void Event::Raise() const {
 void EventSubscription::Reset() {
   if (auto alive = event_.lock(); alive && handler_) (*alive)->Unsubscribe(*handler_);
   event_.reset();
+}
+
+HeldRaises* HeldRaises::open_ = nullptr;
+
+HeldRaises::HeldRaises() {
+  if (open_ != nullptr) engine::Log::Assert("HeldRaises: one is already open.");
+  open_ = this;
+}
+
+HeldRaises::~HeldRaises() { Release(); }
+
+void HeldRaises::Hold(const Event& event) {
+  for (const auto& held : held_)
+    if (auto alive = held.lock(); alive && *alive == &event) return;
+  held_.push_back(event.self_);
+}
+
+void HeldRaises::Release() {
+  if (released_) return;
+  released_ = true;
+  if (open_ == this) open_ = nullptr;
+  const auto held = std::move(held_);
+  for (const auto& event : held)
+    if (auto alive = event.lock()) (*alive)->CallHandlers();
 }
 
 }  // namespace gigsmith

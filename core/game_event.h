@@ -42,6 +42,7 @@ class Handler {
 };
 
 class EventSubscription;
+class HeldRaises;
 
 // A parameterless notification with an ordered list of handlers:
 // - Subscribe appends (the same handler twice is called twice);
@@ -77,6 +78,8 @@ class Event {
 
  private:
   friend class EventSubscription;
+  friend class HeldRaises;
+  void CallHandlers() const;
   std::shared_ptr<const std::vector<Handler>> handlers_;
   // Lets scoped subscriptions find out whether the event still exists.
   std::shared_ptr<Event*> self_ = std::make_shared<Event*>(this);
@@ -114,5 +117,29 @@ EventSubscription Event::SubscribeScoped(T* object, void (T::*operation)()) {
   Subscribe(handler);
   return EventSubscription(*this, handler);
 }
+
+// Holds back every Raise while it is open: each event raised is recorded once, in the order of
+// its first raise, and Release (or the end of its life) raises them. A player action holds its
+// notifications this way so that they follow its single save. One is open at a time (all game
+// code runs on the main thread); an event destroyed meanwhile is skipped.
+class HeldRaises {
+ public:
+  HeldRaises();
+  ~HeldRaises();
+  HeldRaises(const HeldRaises&) = delete;
+  HeldRaises& operator=(const HeldRaises&) = delete;
+
+  // Stops holding and raises what was held.
+  void Release();
+  static bool IsHolding() { return open_ != nullptr; }
+
+ private:
+  friend class Event;
+  void Hold(const Event& event);
+
+  static HeldRaises* open_;
+  std::vector<std::weak_ptr<Event*>> held_;
+  bool released_ = false;
+};
 
 }  // namespace gigsmith

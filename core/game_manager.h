@@ -9,6 +9,7 @@
 #include "core/game_datas.h"
 #include "core/game_event.h"
 #include "core/game_model.h"
+#include "core/refusal.h"
 #include "core/settings_model.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -65,7 +66,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Writes a file atomically (game data and settings keep their previous file as ".bak");
   // false, with an error logged, when it could not be written: the last good file stays.
   bool SaveConfigs(const std::string& path, const std::string& data, bool encoded);
-  // Stamps latest_date, writes the game data file, then starts a cloud save.
+  // Stamps latest_date, writes the game data file, then starts a cloud save. Inside a player
+  // action (ActionTransaction) the save is put off to the action's end, so it happens once.
   void SaveGame();
   void SaveSettings();
   // Receives every log message while the manager is enabled; errors, assertions and
@@ -215,13 +217,25 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // (a quarter of the payment is taken instead when finished after the deadline day).
   void ProcessContract();
 
-  // Courses (activities/education.cpp): the caller has checked and taken the price.
+  // Courses (activities/education.cpp). Buying course `course` of the catalogue's Courses:
+  // refused for an unknown course, a level below the course's, a work running, or a price above
+  // the money; then it pays, gives the purchase's experience and starts the study.
+  static constexpr double kPurchaseExp = 20.0;
+  Refusal CanBuyCourse(int course) const;
+  Refusal BuyCourse(int course);
+  // Starts studying; the caller has checked and taken the price.
   void StartEducation(std::string perk, int adds, int scores_need);
   void ProcessEducation();
 
   // Research (activities/research.cpp; catalogue lookups in activities/research.h). The caller
   // has checked and taken the money and the points; an item outside the catalogue is refused.
   void AddResearchPoints(int points);
+  // Buying research `item` of `category` (0 platforms, 1 genres, 2 technologies, any other the
+  // add-ons): refused for an unknown or already researched item, a work running, a price above
+  // the money or points above the research points; then it pays both, gives the purchase's
+  // experience and starts the research.
+  Refusal CanBuyResearch(int category, int item) const;
+  Refusal BuyResearch(int category, int item);
   void StartResearch(int category, int item);
   void ProcessResearch();
 
@@ -242,6 +256,11 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   int GetPlayerState(std::string state_name);
   // Adds to a need and holds it within 0 to 100; a gain counts its quest key by the full value.
   void AddPlayerState(std::string state_name, int add_value, bool save_game);
+  // Buying meal `offer` of the catalogue's FridgeOffers (simulation/food.cpp): refused for an
+  // unknown meal, a level below the meal's or a price above the money; then it pays and
+  // restores food and mood.
+  Refusal CanBuyFood(int offer) const;
+  Refusal BuyFood(int offer);
   // 2 good, 1 fair, 0 poor: the first need below 80 decides (above 40 fair, else poor).
   int GetGeneralPlayerState();
   // Starting an activity clears the others and work (refused, with nothing raised, when its
@@ -274,6 +293,18 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void SetPCDamageState(bool damage_state, bool save_game);
   // Installs a part (the caller has taken its price) and sums the computer's figures.
   void BuyPCDetail(bool is_monitor, int detail_index, bool save_game);
+  // Buying part `detail_index` of the monitors or the cases: refused for an unknown part, one
+  // not better than the installed one, a level below the part's, or a price above the money;
+  // then it pays, gives the purchase's experience and installs it.
+  Refusal CanBuyPCPart(bool is_monitor, int detail_index) const;
+  Refusal BuyPCPart(bool is_monitor, int detail_index);
+  // One tuning attempt (TunePC) when the money covers its price; the result is the computer's:
+  // intact and one level up, or broken.
+  Refusal CanTuneComputer() const;
+  Refusal TuneComputer();
+  // The repair (FixPC) of a broken computer when the money covers its price.
+  Refusal CanRepairComputer() const;
+  Refusal RepairComputer();
   static double TunePrice(int tune) { return (tune + 1) * 2000.0; }
   static int TuneChance(int tune) { return 100 - 5 * tune; }
   static double RepairPrice(int tune) { return tune * 500.0; }
@@ -327,18 +358,24 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   static constexpr double kSkipProjectRockets = 200.0;
 
   // `for_ads` true asks for the rewarded video, whose end completes a quarter of the points;
-  // false pays the rockets and completes every point.
-  void SkipContract(bool for_ads);
-  void SkipEducation(bool for_ads);
-  void SkipResearch(bool for_ads);
-  void SkipProject(bool for_ads);
+  // false pays the rockets and completes every point. Refused while no work runs; for rockets
+  // when they are short of the price; for a video when none is loaded or today's was watched.
+  Refusal CanSkipWork(bool for_ads, double rockets) const;
+  Refusal CanSkipContract(bool for_ads) const { return CanSkipWork(for_ads, kSkipContractRockets); }
+  Refusal CanSkipEducation(bool for_ads) const { return CanSkipWork(for_ads, kSkipEducationRockets); }
+  Refusal CanSkipResearch(bool for_ads) const { return CanSkipWork(for_ads, kSkipResearchRockets); }
+  Refusal CanSkipProject(bool for_ads) const { return CanSkipWork(for_ads, kSkipProjectRockets); }
+  Refusal SkipContract(bool for_ads);
+  Refusal SkipEducation(bool for_ads);
+  Refusal SkipResearch(bool for_ads);
+  Refusal SkipProject(bool for_ads);
   void CompleteSkipContract(bool is_full_skip);
   void CompleteSkipEducation(bool is_full_skip);
   void CompleteSkipResearch(bool is_full_skip);
   void CompleteSkipProject(bool is_full_skip);
   // A rewarded video watched to its end: the day's video is used and the requested skip done.
   void OnAdsDidFinish(const std::string& placementId, ShowResult showResult) override;
-  void SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool));
+  Refusal SkipWork(bool for_ads, const char* action, double rockets, void (GameManager::*complete)(bool));
   void CompleteSkipWork(bool is_full_skip, Event GameManager::*progress);
 
   // ======== Team (business/team.cpp) ========
@@ -439,6 +476,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void OnDestroy() override;
 
  private:
+  friend class ActionTransaction;
   engine::Routine LoadLevelAfterDelay(std::string name);
   void LoadCatalogue();
   void InitializeSettings();
@@ -466,6 +504,9 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   Analytics* analytics_ = nullptr;
   RewardedVideo* rewarded_video_ = nullptr;
   std::shared_ptr<GameManager*> alive_ = std::make_shared<GameManager*>(this);
+  // Open player actions (ActionTransaction) and whether one of their steps asked for a save.
+  int action_depth_ = 0;
+  bool action_save_pending_ = false;
 };
 
 template <class F>

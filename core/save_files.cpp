@@ -62,6 +62,10 @@ bool GameManager::SaveConfigs(const std::string& path, const std::string& data, 
 }
 
 void GameManager::SaveGame() {
+  if (action_depth_ > 0) {
+    action_save_pending_ = true;
+    return;
+  }
   game_data.game_state.latest_date = FormatSaveDate(engine::LocalClock::Now());
   SaveConfigs(_game_data_path, GameModelToJson(game_data), true);
   SaveToCloud();

@@ -32,11 +32,9 @@ void GameController::ShowPCFix() {
 }
 
 void GameController::RepairPC() {
-  if (GameManager::RepairPrice(Model().room_state.pc_tune) > Manager().GetMoney()) {
-    SetShown(BankUI, true);
-    return;
-  }
-  Manager().FixPC(true);
+  const Refusal refusal = Manager().RepairComputer();
+  if (refusal == Refusal::NotEnoughMoney) SetShown(BankUI, true);
+  if (refusal != Refusal::None) return;
   SetShown(PCFix, false);
   StartRoutine(RPREND());
 }

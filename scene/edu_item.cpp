@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,12 +18,6 @@ using widgets::Tr;
 
 void EduItem::Reflect(engine::TypeBuilder<EduItem>& type) {
   type.Field("EduIndex", &EduItem::EduIndex)
-      .Field("PerkItem", &EduItem::PerkItem)
-      .Field("PerkIcon", &EduItem::PerkIcon)
-      .Field("PerkAdds", &EduItem::PerkAdds)
-      .Field("ScoresNeed", &EduItem::ScoresNeed)
-      .Field("Price", &EduItem::Price)
-      .Field("LevelNeed", &EduItem::LevelNeed)
       .Field("ClickAudio", &EduItem::ClickAudio)
       .Field("BuyAudio", &EduItem::BuyAudio)
       .Field("BankUI", &EduItem::BankUI)
@@ -50,6 +45,7 @@ void EduItem::Awake() {
   PerkAddsPanel = self.Find("PerkValue");
   PerkAddsText = ComponentAt<engine::Text>(self, "PerkValue/Value");
   PerkAddsImage = ComponentAt<engine::Image>(self, "PerkValue/Icon");
+  ReadOffer();
   WriteTexts();
   scene::SetSprite(PerkAddsImage, PerkIcon);
   CheckAvailable();
@@ -63,6 +59,24 @@ void EduItem::OnEnable() {
 }
 
 void EduItem::OnDestroy() { locale_changed_.Reset(); }
+
+void EduItem::ReadOffer() {
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  const GameDatas& catalogue = manager->game_database;
+  if (EduIndex < 0 || static_cast<std::size_t>(EduIndex) >= catalogue.Courses.size()) {
+    engine::Log::Error("Курс " + std::to_string(EduIndex) + " не найден в каталоге.");
+    return;
+  }
+  const CourseOffer& offer = catalogue.Courses[static_cast<std::size_t>(EduIndex)];
+  PerkItem = offer.PerkCode;
+  PerkAdds = offer.PerkAdds;
+  ScoresNeed = offer.ScoresNeed;
+  Price = offer.Price;
+  LevelNeed = offer.Level;
+  for (const PerkDetail& perk : catalogue.PerksDB)
+    if (perk.Code == offer.PerkCode) PerkIcon = perk.DetailSprite;
+}
 
 // The texts that depend on the language; rewritten when the player switches it.
 void EduItem::WriteTexts() {
@@ -88,17 +102,17 @@ void EduItem::PurchaseItem() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   scene::Play(ClickAudio);
-  // A locked course or a second work cannot be bought, whatever reaches this operation.
-  if (manager->game_data.player_info.level < LevelNeed || manager->game_data.work_info.work_started) return;
-  if (Price > manager->game_data.player_info.money) {
-    scene::SetShown(BankUI, true);
-    return;
+  switch (manager->BuyCourse(EduIndex)) {
+    case Refusal::None:
+      scene::Play(BuyAudio);
+      scene::SetShown(engine::Scenes().Find(kEducationWindow), false);
+      return;
+    case Refusal::NotEnoughMoney:
+      scene::SetShown(BankUI, true);
+      return;
+    default:  // locked, or a work runs: the panel already shows why
+      return;
   }
-  manager->AddMoney(-Price, false);
-  manager->AddExp(20, false);
-  manager->StartEducation(PerkItem, PerkAdds, ScoresNeed);
-  scene::Play(BuyAudio);
-  scene::SetShown(engine::Scenes().Find(kEducationWindow), false);
 }
 
 }  // namespace gigsmith

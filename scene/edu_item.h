@@ -15,11 +15,12 @@ class Text;
 
 namespace gigsmith {
 
-// One course of the education window: the skill it raises and by how much, the study points it
-// takes, its price and the level it needs. The course's values are set on the panel in the
-// scene (from the Courses of assets/catalogue/content.json); its labels are children found by
-// name: "Headline", "Desc", "Price", "BuyButton", "PerkTime/Value", "PerkValue/Value",
-// "PerkValue/Icon" and the lock "LockPanel" with a label inside.
+// One course of the education window. The scene sets which course it shows (`EduIndex`); the
+// course itself (the skill it raises and by how much, the study points, the price, the level)
+// is the catalogue's (Courses of assets/catalogue/content.json), read when the panel wakes. Its
+// labels are children found by name: "Headline", "Desc", "Price", "BuyButton",
+// "PerkTime/Value", "PerkValue/Value", "PerkValue/Icon" and the lock "LockPanel" with a label
+// inside. Buying is the manager's `BuyCourse`; the panel shows what its refusal means.
 class EduItem : public engine::Component {
  public:
   static constexpr const char* kTypeName = "EduItem";
@@ -29,6 +30,7 @@ class EduItem : public engine::Component {
   static constexpr const char* kEducationWindow = "Canvas/EducationUI";
 
   int EduIndex = 0;
+  // The catalogue's course, as the panel shows it.
   std::string PerkItem = "speed";
   engine::SpriteRef PerkIcon;
   int PerkAdds = 0;
@@ -48,6 +50,7 @@ class EduItem : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void ReadOffer();
   void WriteTexts();
 
   engine::GameObject* LockPanel = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/game_event.h"
 #include "core/game_model.h"
+#include "core/refusal.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
@@ -101,7 +102,6 @@ class GameController : public engine::Component {
   // completion panel shown for 5 s and a skip panel.
 
   enum class WorkKind { Contract, Education, Research, Product };
-  static constexpr double kSkipPrice[4] = {25.0, 100.0, 100.0, 200.0};  // rockets, by kind
   static constexpr float kEndPanelSeconds = 5.0f;
   static constexpr float kStepFractionCap = 0.95f;  // the bar never looks full while work runs
 
@@ -241,6 +241,7 @@ class GameController : public engine::Component {
   void StepFlow(WorkKind kind);
   void OpenSkip(WorkKind kind);
   void SkipWorkForRockets(WorkKind kind);
+  Refusal RequestSkip(WorkKind kind, bool for_ads);
   void SkipWorkByVideo(WorkKind kind);
   void _startContract();
   void _updateContract();

@@ -193,55 +193,45 @@ void GameController::OpenSkip(WorkKind kind) {
   const FlowView view = Flow(kind);
   SetShown(view.skip_panel, true);
   // One video skip a game day, and only while a video is loaded.
-  const bool video = Manager().ads_is_ready && Model().game_state.latest_ads_day != Model().player_info.day_number;
+  // The video's own reasons only: a work runs while its panel is open.
+  const bool video = Manager().CanSkipWork(true, 0.0) == Refusal::None;
   SetShown(view.ads_locker, !video);
   if (view.ads_button != nullptr) view.ads_button->SetInteractable(video);
 }
 
-void GameController::SkipWorkForRockets(WorkKind kind) {
-  const FlowView view = Flow(kind);
-  // A panel left open past the end of its work: nothing to finish, nothing to pay.
-  if (!Model().work_info.work_started) {
-    SetShown(view.skip_panel, false);
-    return;
-  }
-  if (Manager().GetDiamonds() < kSkipPrice[static_cast<int>(kind)]) {
-    SetShown(BankUI, true);
-    return;
-  }
+// The manager's skip of a work kind.
+Refusal GameController::RequestSkip(WorkKind kind, bool for_ads) {
   switch (kind) {
     case WorkKind::Contract:
-      Manager().SkipContract(false);
-      break;
+      return Manager().SkipContract(for_ads);
     case WorkKind::Education:
-      Manager().SkipEducation(false);
-      break;
+      return Manager().SkipEducation(for_ads);
     case WorkKind::Research:
-      Manager().SkipResearch(false);
-      break;
+      return Manager().SkipResearch(for_ads);
     case WorkKind::Product:
-      Manager().SkipProject(false);
-      break;
+      return Manager().SkipProject(for_ads);
   }
-  SetShown(view.skip_panel, false);
-  PlaySound(kSoundPurchase);
+  return Refusal::UnknownItem;
+}
+
+void GameController::SkipWorkForRockets(WorkKind kind) {
+  const FlowView view = Flow(kind);
+  switch (RequestSkip(kind, false)) {
+    case Refusal::None:
+      SetShown(view.skip_panel, false);
+      PlaySound(kSoundPurchase);
+      return;
+    case Refusal::NotEnoughRockets:
+      SetShown(BankUI, true);
+      return;
+    default:  // a panel left open past the end of its work: nothing to finish, nothing to pay
+      SetShown(view.skip_panel, false);
+      return;
+  }
 }
 
 void GameController::SkipWorkByVideo(WorkKind kind) {
-  switch (kind) {
-    case WorkKind::Contract:
-      Manager().SkipContract(true);
-      break;
-    case WorkKind::Education:
-      Manager().SkipEducation(true);
-      break;
-    case WorkKind::Research:
-      Manager().SkipResearch(true);
-      break;
-    case WorkKind::Product:
-      Manager().SkipProject(true);
-      break;
-  }
+  RequestSkip(kind, true);
   SetShown(Flow(kind).skip_panel, false);
 }
 
@@ -269,27 +259,20 @@ void GameController::ShowResearchUI() {
 }
 
 void GameController::BuyResearch(int category, int item) {
-  // Categories 0 to 2 are platforms, genres and technologies; any other number the add-ons.
-  const std::vector<ResearchDetail>* list =
-      Manager().game_database.ResearchCategory(category >= 0 && category <= 2 ? category : 3);
-  const ResearchDetail* detail = list != nullptr ? scene::AtValue(*list, item) : nullptr;
-  // An item the catalogue does not have, or a second work: nothing is paid for a research
-  // that could not start.
-  if (detail == nullptr || Model().work_info.work_started) return;
-  if (Manager().GetMoney() < detail->MoneyNeed) {
-    SetShown(BankUI, true);
-    return;
+  switch (Manager().BuyResearch(category, item)) {
+    case Refusal::None:
+      PlayPurchaseSound();
+      SetShown(ResearchUI, false);
+      return;
+    case Refusal::NotEnoughMoney:
+      SetShown(BankUI, true);
+      return;
+    case Refusal::NotEnoughResearchPoints:
+      SetShown(NoResPoints, true);
+      return;
+    default:  // unknown, researched already or a work running: nothing is paid
+      return;
   }
-  if (Model().research.points < detail->PointsNeed) {
-    SetShown(NoResPoints, true);
-    return;
-  }
-  Manager().AddMoney(-detail->MoneyNeed, false);
-  Model().research.points -= detail->PointsNeed;
-  Manager().AddExp(20, false);
-  Manager().StartResearch(category, item);
-  PlayPurchaseSound();
-  SetShown(ResearchUI, false);
 }
 
 // ---- new offers ----

@@ -1,6 +1,7 @@
 // The computer (parts, tuning, damage, repair) and the buyable room objects.
 #include <vector>
 
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "engine/core/random.h"
 
@@ -66,6 +67,58 @@ void GameManager::BuyPCDetail(bool is_monitor, int detail_index, bool save_game)
   UpdateQuestCounter("pc_upgraded", 1, complete, false);
   if (save_game) SaveGame();
   OnPCDetailsChanged.Raise();
+}
+
+Refusal GameManager::CanBuyPCPart(bool is_monitor, int detail_index) const {
+  const auto& parts = is_monitor ? game_database.PC_Monitors : game_database.PC_Blocks;
+  const PCDetail* part = InstalledPart(parts, detail_index);
+  if (part == nullptr) return Refusal::UnknownItem;
+  const RoomObjectsStates& room = game_data.room_state;
+  // An index outside the catalogue counts as nothing installed.
+  const int installed = InstalledPart(parts, is_monitor ? room.pc_monitor : room.pc_box) != nullptr
+                            ? (is_monitor ? room.pc_monitor : room.pc_box)
+                            : -1;
+  if (installed >= detail_index) return Refusal::AlreadyOwned;
+  if (game_data.player_info.level < part->need_level) return Refusal::LevelTooLow;
+  if (part->price > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::BuyPCPart(bool is_monitor, int detail_index) {
+  if (const Refusal refusal = CanBuyPCPart(is_monitor, detail_index); refusal != Refusal::None) return refusal;
+  const auto& parts = is_monitor ? game_database.PC_Monitors : game_database.PC_Blocks;
+  const double price = parts[static_cast<std::size_t>(detail_index)].price;
+  ActionTransaction action(*this);
+  AddMoney(-price, false);
+  AddExp(kPurchaseExp, false);
+  BuyPCDetail(is_monitor, detail_index, true);
+  return Refusal::None;
+}
+
+Refusal GameManager::CanTuneComputer() const {
+  if (TunePrice(game_data.room_state.pc_tune) > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::TuneComputer() {
+  if (const Refusal refusal = CanTuneComputer(); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
+  TunePC(true);
+  return Refusal::None;
+}
+
+Refusal GameManager::CanRepairComputer() const {
+  // An intact computer has nothing to repair; a repair is never paid for nothing.
+  if (!game_data.room_state.is_damaged) return Refusal::Unavailable;
+  if (RepairPrice(game_data.room_state.pc_tune) > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::RepairComputer() {
+  if (const Refusal refusal = CanRepairComputer(); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
+  FixPC(true);
+  return Refusal::None;
 }
 
 bool GameManager::TunePC(bool save_game) {

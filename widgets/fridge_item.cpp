@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,12 +14,7 @@
 namespace gigsmith {
 
 void FridgeItem::Reflect(engine::TypeBuilder<FridgeItem>& type) {
-  type.Field("RequiredLevel", &FridgeItem::RequiredLevel)
-      .Field("MoneyNeed", &FridgeItem::MoneyNeed)
-      .Field("FoodAdds", &FridgeItem::FoodAdds)
-      .Field("MoodAdds", &FridgeItem::MoodAdds)
-      .Field("HeadlineText", &FridgeItem::HeadlineKey)
-      .Field("DescText", &FridgeItem::DescKey);
+  type.Field("FoodIndex", &FridgeItem::FoodIndex);
   ReflectShopItem(type);
   type.Op("PurchaseItem", &FridgeItem::PurchaseItem).Op("CheckAvailable", &FridgeItem::CheckAvailable);
 }
@@ -30,6 +26,7 @@ void FridgeItem::Awake() {
   MoodAddsPanel = widgets::FindDescendant(self, "MoodAdds");
   FoodAddsText = widgets::LabelOf(FoodAddsPanel);
   MoodAddsText = widgets::LabelOf(MoodAddsPanel);
+  ReadOffer();
   Fill();
   if (LocalizationManager* locale = LocalizationManager::Instance())
     locale_subscription_ = locale->OnLocaleChanged.SubscribeScoped(this, &FridgeItem::Fill);
@@ -41,6 +38,23 @@ void FridgeItem::OnEnable() {
 }
 
 void FridgeItem::OnDestroy() { locale_subscription_.Reset(); }
+
+void FridgeItem::ReadOffer() {
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  const auto& offers = manager->game_database.FridgeOffers;
+  if (FoodIndex < 0 || static_cast<std::size_t>(FoodIndex) >= offers.size()) {
+    engine::Log::Error("Блюдо " + std::to_string(FoodIndex) + " не найдено в каталоге.");
+    return;
+  }
+  const FoodOffer& offer = offers[static_cast<std::size_t>(FoodIndex)];
+  RequiredLevel = offer.RequiredLevel;
+  MoneyNeed = offer.MoneyNeed;
+  FoodAdds = offer.FoodAdds;
+  MoodAdds = offer.MoodAdds;
+  HeadlineKey = offer.HeadlineText;
+  DescKey = offer.DescText;
+}
 
 void FridgeItem::Fill() {
   widgets::SetLabel(HealineText, widgets::Tr(HeadlineKey));
@@ -55,13 +69,10 @@ void FridgeItem::Fill() {
 void FridgeItem::CheckAvailable() { ShowLock(RequiredLevel); }
 
 void FridgeItem::PurchaseItem() {
-  if (!ClickAndCheckMoney(MoneyNeed)) return;
-  GameManager& manager = *GameManager::Instance();
-  manager.AddMoney(-MoneyNeed, false);
-  manager.AddPlayerState("eat", FoodAdds, false);
-  if (MoodAdds > 0) manager.AddPlayerState("happy", MoodAdds, false);
-  manager.SaveGame();
-  ConfirmPurchase();
+  widgets::Play(ClickAudio);
+  GameManager* manager_ptr = GameManager::Instance();
+  if (manager_ptr == nullptr || !ShowOutcome(manager_ptr->BuyFood(FoodIndex))) return;
+  GameManager& manager = *manager_ptr;
 
   const BasePlayer& player = manager.game_data.player_info;
   if (player.tutorial_launched && player.tutorial_step == kTutorialFoodStep) {

@@ -17,6 +17,8 @@ class FridgeItem : public ShopItem {
   static constexpr int kTutorialFoodStep = 11;
   static constexpr const char* kFridgePanelPath = "Canvas/FridgeUI";
 
+  // Which meal of the catalogue's FridgeOffers the panel offers; the rest is read from there.
+  int FoodIndex = 0;
   int RequiredLevel = 1;
   double MoneyNeed = 0.0;
   int FoodAdds = 0;
@@ -40,6 +42,7 @@ class FridgeItem : public ShopItem {
   void OnDestroy() override;
 
  private:
+  void ReadOffer();
   void Fill();
   EventSubscription locale_subscription_;
 };

@@ -81,14 +81,10 @@ void PCItem::CheckAvailable() {
 }
 
 void PCItem::PurchaseItem() {
-  if (CurrentItem == nullptr) return;
-  const double price = CurrentItem->price;
-  if (!ClickAndCheckMoney(price)) return;
-  GameManager& manager = *GameManager::Instance();
-  manager.AddMoney(-price, false);
-  manager.AddExp(kPurchaseExp, false);
-  manager.BuyPCDetail(IsMonitor, DetailIndex, true);
-  ConfirmPurchase();
+  widgets::Play(ClickAudio);
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return;
+  ShowOutcome(manager->BuyPCPart(IsMonitor, DetailIndex));
 }
 
 }  // namespace gigsmith

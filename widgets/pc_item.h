@@ -14,8 +14,6 @@ class PCItem : public ShopItem {
   static constexpr const char* kTypeName = "PCItem";
   static void Reflect(engine::TypeBuilder<PCItem>& type);
 
-  static constexpr double kPurchaseExp = 20.0;
-
   bool IsMonitor = false;
   int DetailIndex = 0;
 

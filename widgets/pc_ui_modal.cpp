@@ -98,11 +98,12 @@ void PCUIModal::UpdateTune() {
 void PCUIModal::TunePC() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  if (manager->GetMoney() < GameManager::TunePrice(TuneLevelOf(*manager))) {
+  if (manager->TuneComputer() == Refusal::NotEnoughMoney) {
     widgets::ShowAndRestart(BankUI);
     return;
   }
-  const bool success = manager->TunePC(true);
+  // A failed attempt breaks the computer.
+  const bool success = !manager->game_data.room_state.is_damaged;
   if (GCInstance != nullptr)
     GCInstance->ShowTunePCResult(success);
   else

@@ -29,15 +29,17 @@ void ShopItem::ShowLock(int required) {
   if (locked) widgets::SetLabel(LockPanelText, LockText(required));
 }
 
-bool ShopItem::ClickAndCheckMoney(double price) {
-  widgets::Play(ClickAudio);
-  GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return false;
-  if (price > manager->GetMoney()) {
-    widgets::ShowAndRestart(BankUI);
-    return false;
+bool ShopItem::ShowOutcome(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::None:
+      ConfirmPurchase();
+      return true;
+    case Refusal::NotEnoughMoney:
+      widgets::ShowAndRestart(BankUI);
+      return false;
+    default:
+      return false;
   }
-  return true;
 }
 
 void ShopItem::ConfirmPurchase() {

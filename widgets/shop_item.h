@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_event.h"
+#include "core/refusal.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
@@ -53,8 +54,10 @@ class ShopItem : public engine::Component {
   void FindCommonParts();
   // Shows the lock with its text while `level` is below `required`; hides it otherwise.
   void ShowLock(int required);
-  // Plays the click; when the price is more than the money, shows the bank panel and says no.
-  bool ClickAndCheckMoney(double price);
+  // What a purchase's answer shows: the confirmation when it was bought, the bank panel when
+  // the money is short, nothing for the reasons the panel already shows (a lock, owned).
+  // True when it was bought.
+  bool ShowOutcome(Refusal refusal);
   // Plays the purchase sound and shows the confirmation for two seconds.
   void ConfirmPurchase();
 

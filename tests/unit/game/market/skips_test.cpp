@@ -11,20 +11,20 @@ using testing::RaiseCounter;
 
 struct SkipKind {
   const char* name;
-  void (*skip)(GameManager&, bool);
+  Refusal (*skip)(GameManager&, bool);
   Event& (*progress)(GameManager&);
   double rockets;
   const char* action;
 };
 
 const SkipKind kKinds[] = {
-    {"contract", [](GameManager& m, bool ads) { m.SkipContract(ads); },
+    {"contract", [](GameManager& m, bool ads) { return m.SkipContract(ads); },
      [](GameManager& m) -> Event& { return m.OnContractProcessed; }, 25.0, "skip_contract"},
-    {"education", [](GameManager& m, bool ads) { m.SkipEducation(ads); },
+    {"education", [](GameManager& m, bool ads) { return m.SkipEducation(ads); },
      [](GameManager& m) -> Event& { return m.OnEducationProcess; }, 100.0, "skip_education"},
-    {"research", [](GameManager& m, bool ads) { m.SkipResearch(ads); },
+    {"research", [](GameManager& m, bool ads) { return m.SkipResearch(ads); },
      [](GameManager& m) -> Event& { return m.OnResearchProcess; }, 100.0, "skip_research"},
-    {"product", [](GameManager& m, bool ads) { m.SkipProject(ads); },
+    {"product", [](GameManager& m, bool ads) { return m.SkipProject(ads); },
      [](GameManager& m) -> Event& { return m.OnProjectProcess; }, 200.0, "skip_project"},
 };
 
@@ -36,6 +36,7 @@ class SkipsTest : public MarketFixture {
     w.is_contract = true;
     w.current_points = current;
     w.max_points = max;
+    manager.ads_is_ready = true;  // the video service has one ready unless a test says not
   }
   int Events(const std::string& name) const {
     int n = 0;
@@ -156,6 +157,46 @@ TEST_F(SkipsTest, TheContractSkipFinishesWhateverWorkRuns) {
   model.player_info.diamonds = 25.0;
   manager.SkipContract(false);
   EXPECT_EQ(model.work_info.current_points, 40);
+}
+
+// Each reason a skip is refused, for rockets and for a video; a refused skip changes nothing.
+TEST_F(SkipsTest, ASkipIsRefusedWithItsReason) {
+  struct Case {
+    const char* name;
+    bool for_ads;
+    bool working;
+    double rockets;
+    bool video_ready;
+    int latest_ads_day;
+    Refusal expected;
+  };
+  const Case cases[] = {
+      {"no work, rockets", false, false, 500.0, true, 3, Refusal::NoWorkRunning},
+      {"no work, video", true, false, 500.0, true, 3, Refusal::NoWorkRunning},
+      {"one rocket short", false, true, -1.0, true, 3, Refusal::NotEnoughRockets},
+      {"no video ready", true, true, 0.0, false, 3, Refusal::Unavailable},
+      {"today's video used", true, true, 0.0, true, 12, Refusal::Unavailable},
+      {"exactly enough rockets", false, true, 0.0, true, 3, Refusal::None},
+      {"a video ready today", true, true, 0.0, true, 3, Refusal::None},
+  };
+  for (const SkipKind& kind : kKinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+      model.work_info = WorkState{};
+      if (c.working) Work(10, 30);
+      manager.ads_is_ready = c.video_ready;
+      model.player_info.day_number = 12;
+      model.game_state.latest_ads_day = c.latest_ads_day;
+      model.player_info.diamonds = kind.rockets + c.rockets;
+      EXPECT_EQ(manager.CanSkipWork(c.for_ads, kind.rockets), c.expected);
+      if (c.expected == Refusal::None) continue;
+      services.video.shown.clear();
+      EXPECT_EQ(kind.skip(manager, c.for_ads), c.expected);
+      EXPECT_EQ(model.player_info.diamonds, kind.rockets + c.rockets);
+      EXPECT_EQ(model.work_info.current_points, c.working ? 10 : 0);
+      EXPECT_TRUE(services.video.shown.empty());
+    }
+  }
 }
 
 TEST_F(SkipsTest, OnlyTheRewardedPlacementMakesTheVideoReady) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/game_types.h"
 #include "core/localization_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -66,6 +67,7 @@ class ManagerFixture : public ::testing::Test {
                          std::string content = "catalogue/content.json") {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>();
+    RegisterGameTypes(engine_->types());  // so a test calls the bound operations as a script does
     engine_->scenes().SetSceneFactory(
         [](const std::string& name, std::string&) { return std::make_unique<engine::Scene>(name); });
     auto scene = std::make_unique<engine::Scene>("Loader");

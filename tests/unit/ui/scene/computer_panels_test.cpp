@@ -91,6 +91,7 @@ class CoursesTest : public UiFixture {
 
 TEST_F(CoursesTest, TheWindowHoldsTheCoursesOfTheContentDocument) {
   Open(GameSceneXml());
+  controller().ShowPCEducation();  // a course reads its offer when its window first opens
   const auto courses = nlohmann::json::parse(AssetText("catalogue/content.json"))["Courses"];
   ASSERT_EQ(courses.size(), 16u);
   for (const auto& c : courses) {

@@ -76,16 +76,8 @@ std::string Scene() {
     </Object>
     <Object name="FridgeUI" active="false"><RectTransform/>
       )" +
-         Offer("Noodles",
-               "<FridgeItem RequiredLevel=\"1\" MoneyNeed=\"80\" FoodAdds=\"20\" MoodAdds=\"0\" "
-               "HeadlineText=\"FOOD_NOODLES_HEAD\" DescText=\"FOOD_NOODLES_DESC\" " +
-                   food + "/>",
-               true) +
-         Offer("Pizza",
-               "<FridgeItem RequiredLevel=\"3\" MoneyNeed=\"450\" FoodAdds=\"45\" MoodAdds=\"15\" "
-               "HeadlineText=\"FOOD_PIZZA_HEAD\" DescText=\"FOOD_PIZZA_DESC\" " +
-                   food + "/>",
-               true) +
+         Offer("Noodles", "<FridgeItem FoodIndex=\"0\" " + food + "/>", true) +
+         Offer("Pizza", "<FridgeItem FoodIndex=\"2\" " + food + "/>", true) +
          R"(
       <Object name="Done" active="false"><RectTransform/></Object>
     </Object>
@@ -131,6 +123,7 @@ TEST_F(ShopTest, AnOfferShowsItsCataloguePart) {
 
 TEST_F(ShopTest, BuyingAMonitorMarksItAndEveryLesserOneBought) {
   model().player_info.money = 14000.0;  // exactly the price of monitor 2
+  model().player_info.level = 5;        // the level it needs
   OpenStore();
   Get<PCUIModal>("Canvas/Store")->SwitchTab(1);
   Get<PCItem>(Monitor(2, ""))->PurchaseItem();
