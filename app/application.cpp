@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/background_rule.h"
 #include "business/game_service_account.h"
 #include "core/game_types.h"
 #include "engine/core/log.h"
@@ -30,15 +31,26 @@ void ConfigurePlatform(const Options& options, const char* argv0) {
   std::filesystem::create_directories(data_dir, ec);
   engine::Platform::SetPersistentDataPath(data_dir);
 
-  // Assets next to the program come first (an installed game), then the build tree's
-  // generated assets, then the sources.
+  // An installed game (bin/gigsmith beside share/gigsmith/assets) uses its installed assets
+  // only, so a missing file shows rather than being found in some build tree. Run from the
+  // build tree it reads assets next to the program, then the generated ones, then the sources.
   std::vector<std::string> roots;
-  if (argv0 != nullptr) {
-    const auto exe_dir = std::filesystem::absolute(argv0, ec).parent_path();
-    roots.push_back((exe_dir / "assets").string());
+  std::filesystem::path exe_dir;
+  // Started from the launcher the program is found on PATH: argv[0] is then a bare name, and
+  // only the kernel knows where the file is.
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && !self.empty())
+    exe_dir = self.parent_path();
+  else if (argv0 != nullptr)
+    exe_dir = std::filesystem::absolute(argv0, ec).parent_path();
+  const std::filesystem::path installed = exe_dir / ".." / "share" / "gigsmith" / "assets";
+  if (!exe_dir.empty() && std::filesystem::is_directory(installed, ec)) {
+    roots.push_back(std::filesystem::weakly_canonical(installed, ec).string());
+  } else {
+    if (!exe_dir.empty()) roots.push_back((exe_dir / "assets").string());
+    roots.push_back(GIGSMITH_BUILD_ASSETS);
+    roots.push_back(GIGSMITH_SOURCE_ASSETS);
   }
-  roots.push_back(GIGSMITH_BUILD_ASSETS);
-  roots.push_back(GIGSMITH_SOURCE_ASSETS);
   engine::Platform::SetAssetRoots(roots);
 
   if (options.lang == 1) engine::Platform::OverrideSystemLanguage("ru");
@@ -95,9 +107,24 @@ bool Application::Step(const std::function<void(engine::Input&)>& inject) {
   engine_.input().BeginFrame();
   if (inject) inject(engine_.input());
   const bool running = backend_->PollEvents(engine_);
+  UpdateBackground();
+  // Minimised, nothing runs: no frame, no drawing (the window waits for its events).
+  if (engine_.application_paused()) return running;
   engine_.RunFrame(backend_->NextFrameTime());
   backend_->Present(engine_);
   return running;
+}
+
+void Application::SetMinimisedByScript(bool minimised) {
+  minimised_by_script_ = minimised;
+  UpdateBackground();
+}
+
+void Application::UpdateBackground() {
+  const bool paused = minimised_by_script_ || backend_->minimised();
+  if (paused == engine_.application_paused()) return;
+  engine_.SetApplicationPaused(paused);
+  if (!paused) PayTimeAway(engine_.scenes());
 }
 
 int Application::Run() {

@@ -26,6 +26,12 @@ class Application {
   // Frames until the player closes the game.
   int Run();
 
+  // The background rule, as on a phone: while the window is minimised (by the player, or by
+  // a script's `minimise`) no frame runs and nothing advances; on return the components hear
+  // of it (OnApplicationPause) and the game scene pays the time away (PayTimeAway).
+  void SetMinimisedByScript(bool minimised);
+  bool paused() const { return engine_.application_paused(); }
+
   engine::Engine& engine() { return engine_; }
   engine::UiRuntime& ui() { return ui_; }
   Backend& backend() { return *backend_; }
@@ -39,8 +45,10 @@ class Application {
   engine::UiRuntime ui_{engine_};  // layout, pointer events and audio time after every frame
   std::unique_ptr<Backend> backend_;
   int game_service_hook_ = 0;
+  bool minimised_by_script_ = false;
 
   void InstallGameService();
+  void UpdateBackground();
 };
 
 // Sets the data folder, the asset folders, the language override and the seed from options.

@@ -17,6 +17,8 @@ class Backend {
   virtual float NextFrameTime() = 0;
   // Draws and shows the frame.
   virtual void Present(engine::Engine& engine) = 0;
+  // The window is minimised (or hidden): the application runs no frames until it returns.
+  virtual bool minimised() const { return false; }
   // Renders the current frame to a PNG file.
   virtual bool Screenshot(engine::Engine& engine, const std::string& path, std::string& error) = 0;
 };

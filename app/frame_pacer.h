@@ -11,7 +11,6 @@ class FramePacer {
  public:
   static constexpr int kStillFramesBeforeIdle = 30;
   static constexpr int kIdleFramesPerSecond = 20;
-  static constexpr int kMinimisedFramesPerSecond = 10;
 
   explicit FramePacer(int frame_cap) : frame_cap_(frame_cap < 1 ? 1 : frame_cap) {}
 
@@ -22,12 +21,9 @@ class FramePacer {
   bool idle() const { return still_frames_ >= kStillFramesBeforeIdle; }
 
   // Seconds a frame may take at most, waiting included.
-  double FrameBudget(bool minimised) const {
+  double FrameBudget() const {
     int rate = frame_cap_;
-    if (minimised)
-      rate = kMinimisedFramesPerSecond;
-    else if (idle() && kIdleFramesPerSecond < rate)
-      rate = kIdleFramesPerSecond;
+    if (idle() && kIdleFramesPerSecond < rate) rate = kIdleFramesPerSecond;
     return 1.0 / rate;
   }
 

@@ -199,6 +199,11 @@ bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& err
     engine::LocalClock::Advance(*s);
     return true;
   }
+  if (cmd == "minimise" || cmd == "restore") {
+    if (!NeedWords(w, 1, 1, cmd.c_str(), error)) return false;
+    app_.SetMinimisedByScript(cmd == "minimise");
+    return true;
+  }
   if (cmd == "save") {
     engine::ScriptModel* model = engine::ScriptModel::Current();
     if (model == nullptr) return (error = "no game model to save"), false;

@@ -166,6 +166,9 @@ void WindowBackend::ToggleFullscreen() {
 bool WindowBackend::PollEvents(engine::Engine& engine) {
   if (!ok()) return false;
   bool running = true;
+  // Minimised, the game runs no frames: sleep until an event comes (the restore, a quit),
+  // waking now and then only for --quit-after.
+  if (minimised_) SDL_WaitEventTimeout(nullptr, 500);
   engine.input().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
   UpdateSizes(engine);
   SDL_Event e;
@@ -261,27 +264,25 @@ void WindowBackend::UpdateTextInput() {
 void WindowBackend::Present(engine::Engine&) {
   if (!ok()) return;
   UpdateTextInput();
-  if (!minimised_) {
-    if (engine::UiRuntime* ui = engine::UiRuntime::Current()) ui->BuildFrame(current_, &frame_->shaper());
-    // An unchanged picture is not drawn again: a still scene costs almost nothing.
-    const bool forced = redraw_;  // exposed, resized or sharpening drafts
-    bool shown = false;
-    if (forced || !(current_ == last_)) {
-      frame_->Draw(current_);
-      // Commands that changed only below what the screen shows (a fraction of a pixel, of a
-      // colour byte) left every pixel as it was: there is nothing new to present.
-      shown = forced || presented_ == 0 || frame_->stats().last_redrawn_share > 0.0;
-      if (shown) SDL_RenderPresent(renderer_);
-      std::swap(last_, current_);
-      redraw_ = frame_->incomplete();
-      if (shown && presented_++ == 0) {
-        engine::Log::Message("First frame presented " +
-                             std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) + " ms after the start");
-        OpenSound();
-      }
+  if (engine::UiRuntime* ui = engine::UiRuntime::Current()) ui->BuildFrame(current_, &frame_->shaper());
+  // An unchanged picture is not drawn again: a still scene costs almost nothing.
+  const bool forced = redraw_;  // exposed, resized or sharpening drafts
+  bool shown = false;
+  if (forced || !(current_ == last_)) {
+    frame_->Draw(current_);
+    // Commands that changed only below what the screen shows (a fraction of a pixel, of a
+    // colour byte) left every pixel as it was: there is nothing new to present.
+    shown = forced || presented_ == 0 || frame_->stats().last_redrawn_share > 0.0;
+    if (shown) SDL_RenderPresent(renderer_);
+    std::swap(last_, current_);
+    redraw_ = frame_->incomplete();
+    if (shown && presented_++ == 0) {
+      engine::Log::Message("First frame presented " + std::to_string(std::lround(SecondsSinceProcessStart() * 1000.0)) +
+                           " ms after the start");
+      OpenSound();
     }
-    pacer_.FrameShown(shown);
   }
+  pacer_.FrameShown(shown);
   PaceFrame();
 }
 
@@ -299,15 +300,14 @@ void WindowBackend::OpenSound() {
 
 void WindowBackend::PaceFrame() {
   if (options_.fixed_step > 0.0f) return;  // a script does not wait for the clock
-  // Minimised, a few frames a second keep the game's time running at little cost.
-  const double budget = pacer_.FrameBudget(minimised_);
+  const double budget = pacer_.FrameBudget();
   const double spent = Seconds(frame_start_, SDL_GetPerformanceCounter());
   if (spent < budget) {
     const auto ms = static_cast<Uint32>((budget - spent) * 1000.0);
     if (ms == 0) return;
     // A still picture waits for input rather than the clock: the event stays queued for the
     // next frame, which then starts at once.
-    if (pacer_.idle() && !minimised_)
+    if (pacer_.idle())
       SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     else
       SDL_Delay(ms);

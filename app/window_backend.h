@@ -32,7 +32,7 @@ struct WindowOptions {
 // The game in a window: an accelerated renderer with vsync where there is one, SDL's software
 // renderer otherwise; frames capped without busy waiting; a frame whose picture did not change
 // is not drawn again, and a picture that stands still slows the loop until input comes
-// (FramePacer); throttled while minimised. The window is resizable (not below 640 x 360),
+// (FramePacer); while minimised it only waits for events. The window is resizable (not below 640 x 360),
 // remembers its size and fullscreen state in the preferences, and F11 or Alt+Enter toggle
 // fullscreen. On high-DPI screens the engine works in drawable pixels. Sound plays through
 // SDL_mixer (or, without an audio device, silently through the virtual mixer).
@@ -54,6 +54,7 @@ class WindowBackend : public Backend {
 
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
+  bool minimised() const override { return minimised_; }
   // Frames actually drawn and presented (unchanged frames are skipped).
   long presented_frames() const { return presented_; }
 

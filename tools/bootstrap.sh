@@ -18,8 +18,10 @@ PACKAGES=(
   fluidsynth libfluidsynth-dev timgm6mb-soundfont libvorbis-dev libogg-dev sox vorbis-tools
   # fonts and interface glyphs
   fonts-noto-core bootstrap-icons
-  # windowed runs without a display
-  xvfb xauth
+  # windowed runs without a display, and a window manager for the fullscreen test
+  xvfb xauth openbox
+  # the launcher's and the metainfo's validators
+  desktop-file-utils appstream
 )
 
 # npm fetches the pinned icon set; a machine with Node.js from elsewhere already has it,

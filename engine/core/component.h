@@ -41,6 +41,11 @@ class Component {
   // A short text for the runner's scene dump (a label's text, a button's state...).
   virtual std::string DebugText() const { return {}; }
 
+  // The application went to the background (true: the window was minimised, nothing runs
+  // until it returns) or came back (false). Called on every component of the active objects
+  // of the open scenes, persistent objects first, enabled or not (Engine::SetApplicationPaused).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -65,6 +65,16 @@ void Engine::RunFrame(float delta_seconds) {
   scenes_.ApplyPendingLoad();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == application_paused_) return;
+  application_paused_ = paused;
+  // Gathered first: a handler may make or destroy objects.
+  std::vector<Component*> told;
+  scenes_.ForEachRoot([&told](GameObject& root) { Collect(root, told); });
+  for (Component* c : told)
+    if (c->gameObject()->activeInHierarchy() && !c->gameObject()->pending_destroy()) c->OnApplicationPause(paused);
+}
+
 int Engine::AddFrameHook(std::function<void()> hook) {
   const int id = next_hook_++;
   hooks_.emplace_back(id, std::move(hook));

@@ -49,6 +49,12 @@ class Engine {
   int AddFrameHook(std::function<void()> hook);
   void RemoveFrameHook(int id);
 
+  // The application goes to the background (paused) or comes back: every component of the
+  // active objects gets OnApplicationPause, persistent objects first, in tree order. Only a
+  // change is told; frames are not run while paused (the application's loop sees to that).
+  void SetApplicationPaused(bool paused);
+  bool application_paused() const { return application_paused_; }
+
   // Schedules an object (and its children) for destruction at the end of the frame.
   void Destroy(GameObject* object);
 
@@ -69,6 +75,7 @@ class Engine {
   std::uint64_t update_list_revision_ = 0;
   std::vector<std::pair<int, std::function<void()>>> hooks_;
   int next_hook_ = 1;
+  bool application_paused_ = false;
 };
 
 // Shorthands, as scripts use them.

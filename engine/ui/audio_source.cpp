@@ -1,5 +1,6 @@
 #include "engine/ui/audio_source.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/log.h"
@@ -18,6 +19,19 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
       .Op("SetVolume", &AudioSource::SetVolume)
       .Op("SetClip", &AudioSource::SetClip);
 }
+
+namespace {
+float g_music_mix = 1.0f;
+float g_effects_mix = 1.0f;
+}  // namespace
+
+void AudioSource::SetMixVolume(bool music, float volume) {
+  (music ? g_music_mix : g_effects_mix) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioSource::MixVolume(bool music) { return music ? g_music_mix : g_effects_mix; }
+
+float AudioSource::EffectiveVolume() const { return volume * MixVolume(IsMusic(clip.path)); }
 
 std::string AudioSource::ResolveFile(const std::string& ref) {
   static std::set<std::string> reported;
@@ -48,8 +62,8 @@ void AudioSource::Play() {
   if (clip.empty()) return;
   const std::string file = ResolveFile(clip.path);
   if (file.empty()) return;
-  voice_ = device.Play(file, IsMusic(clip.path), start, loop, volume);
-  applied_volume_ = volume;
+  applied_volume_ = EffectiveVolume();
+  voice_ = device.Play(file, IsMusic(clip.path), start, loop, applied_volume_);
 }
 
 void AudioSource::Stop() {
@@ -76,8 +90,8 @@ void AudioSource::set_time(float seconds) {
 
 void AudioSource::SetVolume(float v) {
   volume = v;
-  if (voice_ != 0) AudioDevice::Current().SetVolume(voice_, volume);
-  applied_volume_ = volume;
+  applied_volume_ = EffectiveVolume();
+  if (voice_ != 0) AudioDevice::Current().SetVolume(voice_, applied_volume_);
 }
 
 void AudioSource::SetClip(std::string path) {
@@ -86,10 +100,12 @@ void AudioSource::SetClip(std::string path) {
 }
 
 void AudioSource::Update(float) {
-  // Scripts set the volume field directly (a mute by the settings): pass it on.
-  if (voice_ != 0 && volume != applied_volume_) {
-    AudioDevice::Current().SetVolume(voice_, volume);
-    applied_volume_ = volume;
+  // Scripts set the volume field directly (a mute by the settings), the player moves the
+  // mix volume: pass it on.
+  const float wanted = EffectiveVolume();
+  if (voice_ != 0 && wanted != applied_volume_) {
+    AudioDevice::Current().SetVolume(voice_, wanted);
+    applied_volume_ = wanted;
   }
 }
 

@@ -33,6 +33,11 @@ class AudioSource : public Component {
   static std::string ResolveFile(const std::string& ref);
   static bool IsMusic(const std::string& ref) { return ref.rfind("music/", 0) == 0; }
 
+  // The player's volume of all music or of all effects (0 to 1), applied on top of each
+  // source's own volume: a source muted to 0 stays silent at any mix volume.
+  static void SetMixVolume(bool music, float volume);
+  static float MixVolume(bool music);
+
   std::string DebugText() const override { return isPlaying() ? "playing " + clip.path : ""; }
 
  protected:
@@ -44,7 +49,9 @@ class AudioSource : public Component {
  private:
   AudioDevice::Voice voice_ = 0;
   float start_ = 0.0f;
-  float applied_volume_ = -1.0f;
+  float applied_volume_ = -1.0f;  // the volume the voice plays at: volume x the mix volume
+
+  float EffectiveVolume() const;
 };
 
 }  // namespace engine

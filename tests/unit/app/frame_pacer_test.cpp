@@ -14,41 +14,37 @@ void StandStill(FramePacer& pacer, int frames) {
 
 TEST(FramePacerTest, AStillPictureSlowsTheLoopAndTheFirstChangeRestoresTheCap) {
   FramePacer pacer(60);
-  EXPECT_DOUBLE_EQ(pacer.FrameBudget(false), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(pacer.FrameBudget(), 1.0 / 60);
 
   StandStill(pacer, FramePacer::kStillFramesBeforeIdle - 1);
   EXPECT_FALSE(pacer.idle()) << "a pause shorter than half a second keeps the full rate";
-  EXPECT_DOUBLE_EQ(pacer.FrameBudget(false), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(pacer.FrameBudget(), 1.0 / 60);
 
   pacer.FrameShown(false);
   EXPECT_TRUE(pacer.idle());
-  EXPECT_DOUBLE_EQ(pacer.FrameBudget(false), 1.0 / FramePacer::kIdleFramesPerSecond);
+  EXPECT_DOUBLE_EQ(pacer.FrameBudget(), 1.0 / FramePacer::kIdleFramesPerSecond);
 
   pacer.FrameShown(true);
   EXPECT_FALSE(pacer.idle());
-  EXPECT_DOUBLE_EQ(pacer.FrameBudget(false), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(pacer.FrameBudget(), 1.0 / 60);
 }
 
-TEST(FramePacerTest, TheIdleRateNeverExceedsALowerCapAndMinimisedWinsOverBoth) {
+TEST(FramePacerTest, TheIdleRateNeverExceedsALowerCap) {
   struct Case {
     int cap;
     bool still;
-    bool minimised;
     double budget;
   };
   const Case cases[] = {
-      {10, true, false, 1.0 / 10},  // a cap below the idle rate stays the cap
-      {144, false, false, 1.0 / 144},
-      {144, true, false, 1.0 / FramePacer::kIdleFramesPerSecond},
-      {144, false, true, 1.0 / FramePacer::kMinimisedFramesPerSecond},
-      {144, true, true, 1.0 / FramePacer::kMinimisedFramesPerSecond},
-      {0, false, false, 1.0},  // a cap of nothing is one frame a second, never a division by 0
+      {10, true, 1.0 / 10},  // a cap below the idle rate stays the cap
+      {144, false, 1.0 / 144},
+      {144, true, 1.0 / FramePacer::kIdleFramesPerSecond},
+      {0, false, 1.0},  // a cap of nothing is one frame a second, never a division by 0
   };
   for (const Case& c : cases) {
     FramePacer pacer(c.cap);
     if (c.still) StandStill(pacer, FramePacer::kStillFramesBeforeIdle);
-    EXPECT_DOUBLE_EQ(pacer.FrameBudget(c.minimised), c.budget)
-        << "cap " << c.cap << (c.still ? ", still" : "") << (c.minimised ? ", minimised" : "");
+    EXPECT_DOUBLE_EQ(pacer.FrameBudget(), c.budget) << "cap " << c.cap << (c.still ? ", still" : "");
   }
 }
 

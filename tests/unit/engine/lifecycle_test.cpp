@@ -20,6 +20,7 @@ class Recorder : public Component {
   void Update(float) override { Note("Update"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
  private:
   void Note(const char* what) {
@@ -115,6 +116,26 @@ TEST_F(LifecycleTest, ADisabledComponentGetsNoUpdateButItsObjectStaysActive) {
   b->SetEnabled(false);
   engine.RunFrame(0.1f);
   EXPECT_EQ(calls, (std::vector<std::string>{"b.OnDisable", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, ThePauseReachesEveryComponentOfTheActiveObjectsPersistentFirstAndOnlyOnAChange) {
+  Scene* scene = engine.scenes().OpenScene(MakeScene(/*child_active=*/false));
+  GameObject* manager = scene->CreateRoot("Manager");
+  manager->AddComponent<Recorder>("m");
+  engine.scenes().DontDestroyOnLoad(manager);
+  GameObject* other = scene->CreateRoot("Other");
+  other->AddComponent<Recorder>("d")->SetEnabled(false);
+  engine.RunFrame(0.1f);
+  calls.clear();
+
+  engine.SetApplicationPaused(true);
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"m.Pause", "a.Pause", "d.Pause"}))
+      << "the persistent manager first; an inactive object is not told, a disabled component is; told once";
+  EXPECT_TRUE(engine.application_paused());
+  calls.clear();
+  engine.SetApplicationPaused(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"m.Resume", "a.Resume", "d.Resume"}));
 }
 
 }  // namespace
