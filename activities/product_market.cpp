@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/market_bands.h"
+#include "activities/product_design.h"
 #include "activities/rounding.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
@@ -19,21 +20,6 @@ double Nearest(float value) { return RoundHalfToEven(static_cast<double>(value))
 
 int Count(std::size_t size) { return SaturateToInt(static_cast<double>(size)); }
 
-struct Campaign {
-  double cost;
-  int gain_min, gain_max;  // the upper bound excluded
-};
-
-constexpr Campaign kProductCampaigns[] = {
-    {30'000.0, 5'000, 10'000}, {250'000.0, 50'000, 100'000}, {4'200'000.0, 1'000'000, 5'000'000}};
-constexpr Campaign kFanCampaigns[] = {{10'000.0, 500, 1'000}, {90'000.0, 5'000, 10'000}, {750'000.0, 50'000, 100'000}};
-// What an unknown campaign number buys: nothing, for nothing.
-constexpr Campaign kNoCampaign = {0.0, 0, 0};
-
-const Campaign& CampaignOf(const Campaign (&table)[3], int promote) {
-  return promote >= 0 && promote < 3 ? table[promote] : kNoCampaign;
-}
-
 constexpr double kCampaignExp = 50.0;
 
 // A small score for a trend the product missed.
@@ -45,8 +31,8 @@ void GameManager::ReflectMarketOps(engine::TypeBuilder<GameManager>& type) {
   type.Op("UpdateProjectRevenue", &GameManager::UpdateProjectRevenue)
       .Op("UpdateFans", &GameManager::UpdateFans)
       .Op("UpdateTrands", &GameManager::UpdateTrands)
-      .Op("PromoteProject", &GameManager::PromoteProject)
-      .Op("PromoteFans", &GameManager::PromoteFans);
+      .Op("PromoteProject", static_cast<Refusal (GameManager::*)(int)>(&GameManager::PromoteProject))
+      .Op("PromoteFans", static_cast<Refusal (GameManager::*)(int)>(&GameManager::PromoteFans));
 }
 
 void GameManager::UpdateProjectRevenue() {
@@ -146,28 +132,59 @@ void GameManager::UpdateTrands() {
   SaveGame();
 }
 
-double GameManager::PromoteProject(int promote) {
-  const Campaign& campaign = CampaignOf(kProductCampaigns, promote);
-  const double gain = Draw().Range(campaign.gain_min, campaign.gain_max);
+Refusal GameManager::CanPromoteProject(int promote) const {
+  const CampaignOffer* campaign = FindCampaign(kAdsCampaigns, promote);
+  if (campaign == nullptr) return Refusal::UnknownItem;
+  if (!game_data.project.is_released) return Refusal::NotOwned;
+  if (campaign->cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::PromoteProject(int promote) {
+  double gained = 0.0;
+  return PromoteProject(promote, gained);
+}
+
+Refusal GameManager::PromoteProject(int promote, double& gained) {
+  gained = 0.0;
+  if (const Refusal refusal = CanPromoteProject(promote); refusal != Refusal::None) return refusal;
+  const CampaignOffer& campaign = *FindCampaign(kAdsCampaigns, promote);
+  gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
   AddMoney(-campaign.cost, false);
   ProjectInfo& product = game_data.project;
-  product.project_installs += gain;
-  if (product.is_released) product.project_price += campaign.cost;
+  product.project_installs += gained;
+  product.project_price += campaign.cost;
   UpdateQuestCounter("ads_launched", 1, false, false);
   SaveGame();
-  return gain;
+  return Refusal::None;
 }
 
-double GameManager::PromoteFans(int promote) {
-  const Campaign& campaign = CampaignOf(kFanCampaigns, promote);
-  const double gain = Draw().Range(campaign.gain_min, campaign.gain_max);
+Refusal GameManager::CanPromoteFans(int promote) const {
+  const CampaignOffer* campaign = FindCampaign(kFansCampaigns, promote);
+  if (campaign == nullptr) return Refusal::UnknownItem;
+  if (game_data.player_info.level < kFansLevel) return Refusal::LevelTooLow;
+  if (campaign->cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::PromoteFans(int promote) {
+  double gained = 0.0;
+  return PromoteFans(promote, gained);
+}
+
+Refusal GameManager::PromoteFans(int promote, double& gained) {
+  gained = 0.0;
+  if (const Refusal refusal = CanPromoteFans(promote); refusal != Refusal::None) return refusal;
+  const CampaignOffer& campaign = *FindCampaign(kFansCampaigns, promote);
+  gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
   AddMoney(-campaign.cost, false);
-  game_data.game_state.current_fans += gain;
+  game_data.game_state.current_fans += gained;
+  // The fan base outlives products: a campaign between them goes on no product's budget.
   if (game_data.project.is_released) game_data.project.project_price += campaign.cost;
   SaveGame();
-  return gain;
+  return Refusal::None;
 }
 
 }  // namespace gigsmith

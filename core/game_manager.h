@@ -240,9 +240,16 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void ProcessResearch();
 
   // Products (activities/projects.cpp): the design screen hands over the new product record.
-  void StartProject(ProjectInfo project_info);
+  // Refused while a work runs (WorkRunning) or a product is on the market (AlreadyOwned), for a
+  // platform, genre, technology or add-on that is not researched or a theme outside the
+  // catalogue (UnknownItem), and for a part that does not suit the product type (Unavailable).
+  // An empty name is saved as "Unnamed".
+  Refusal CanStartProject(const ProjectInfo& project_info) const;
+  Refusal StartProject(ProjectInfo project_info);
   void ProcessProject();
-  void CloseProject();
+  // Closing by hand needs a product on the market (NotOwned); the market closes it itself.
+  Refusal CanCloseProject() const;
+  Refusal CloseProject();
 
   static void ReflectCareerOps(engine::TypeBuilder<GameManager>& type);
 
@@ -343,9 +350,16 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void UpdateFans();
   // Draws the trends anew; they hold for seven days.
   void UpdateTrands();
-  // Campaigns 0 to 2 (any other is free and gains nothing); each returns what it gained.
-  double PromoteProject(int promote);
-  double PromoteFans(int promote);
+  // Campaigns 0 to 2, priced in activities/product_design.h. Refused for another index
+  // (UnknownItem) and when the money is short (NotEnoughMoney, a balance equal to the price is
+  // enough); advertising needs a product on the market (NotOwned), fan campaigns the fans
+  // panel's level (LevelTooLow). `gained` receives the installs or fans the campaign brought.
+  Refusal CanPromoteProject(int promote) const;
+  Refusal PromoteProject(int promote);
+  Refusal PromoteProject(int promote, double& gained);
+  Refusal CanPromoteFans(int promote) const;
+  Refusal PromoteFans(int promote);
+  Refusal PromoteFans(int promote, double& gained);
 
   // ======== Skipping work (activities/skips.cpp) ========
   // A skip acts on the shared work points, whatever work runs; the work's own tick then

@@ -4,6 +4,7 @@
 #include "scene/contracts_ui.h"
 #include "scene/edu_item.h"
 #include "scene/game_controller.h"
+#include "scene/product/product_types.h"
 
 namespace gigsmith {
 
@@ -12,6 +13,7 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
   types.Add<ContractsUI>();
   types.Add<EduItem>();
   types.Add<ClosablePanel>();
+  RegisterProductTypes(types);
 }
 
 }  // namespace gigsmith

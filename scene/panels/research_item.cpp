@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
+#include "scene/product/product_controller.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
 
@@ -71,7 +72,10 @@ void ResearchItem::UpdateItem() {
   widgets::SetLabel(PriceUI, FormatN0(d->MoneyNeed));
 
   const bool researched = IsResearched(manager->game_data.research, category, item);
-  const int product_type = GI_Instance != nullptr ? ProductTypeOf(*GI_Instance) : -1;
+  // The design screen sits beside the controller on its object.
+  const ProductController* design =
+      GI_Instance != nullptr ? GI_Instance->gameObject()->GetComponent<ProductController>() : nullptr;
+  const int product_type = design != nullptr ? ProductTypeOf(*design) : -1;
   if (!IsOffered(*d, researched, choosable, product_type)) panels::SetShown(gameObject(), false);
 }
 

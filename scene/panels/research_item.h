@@ -34,8 +34,8 @@ class ResearchItem : public engine::Component {
   engine::Text* PointsUI = nullptr;
   engine::Text* PriceUI = nullptr;  // may be absent
   engine::Button* OpenButton = nullptr;
-  // The game scene's controller: it buys the research, and on the design screen it holds the
-  // product's design.
+  // The game scene's controller: it buys the research; on the design screen the product's
+  // design sits beside it (ProductController).
   GameController* GI_Instance = nullptr;
 
   void UpdateItem();
@@ -49,8 +49,8 @@ class ResearchItem : public engine::Component {
   static bool IsOffered(const ResearchDetail& detail, bool researched, bool choosable, int product_type);
   // The key of the line that says what an entry suits.
   static const char* SuitsKey(const ResearchDetail& detail);
-  // The product type chosen on the controller's design screen (0 game, 1 app), or -1 while the
-  // controller has no design screen to read it from.
+  // The product type chosen on a design screen (0 game, 1 app), or -1 for one without a type
+  // to read.
   template <class Controller>
   static int ProductTypeOf(const Controller& controller) {
     if constexpr (requires { controller._project_type; })

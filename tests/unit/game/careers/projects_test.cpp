@@ -11,10 +11,15 @@ using testing::RaiseCounter;
 
 class ProjectsTest : public CareerFixture {
  protected:
+  void SetUp() override {
+    CareerFixture::SetUp();
+    // The parts of the product below: the first entry of every research category (games).
+    for (int category = 0; category <= 3; ++category) model().research.list.push_back(RI_Value{category, 0, true, 0});
+  }
   static ProjectInfo Product(int points) {
     ProjectInfo p;
     p.project_name = "Pocket Forest";
-    p.project_type = 1;
+    p.project_type = 0;
     p.project_points = points;
     p.project_price = 42000.0;
     p.steps_to_review = 1;
@@ -27,7 +32,7 @@ TEST_F(ProjectsTest, AFiftySixPointProductIsReleasedOnTheFifteenthTick) {
   RaiseCounter& progress = Count(&GameManager::OnProjectProcess);
   RaiseCounter& ended = Count(&GameManager::OnProjectEnded);
   model().project.project_revenue = 5.0;  // the last product's record is replaced
-  manager->StartProject(Product(56));
+  ASSERT_EQ(manager->StartProject(Product(56)), Refusal::None);
   EXPECT_EQ(model().project, Product(56));
   EXPECT_TRUE(work().work_started && work().is_project && player().is_work);
   EXPECT_EQ(work().max_points, 56);
@@ -66,19 +71,19 @@ TEST_F(ProjectsTest, TheTeamAddsOnePerEmployeeAtWork) {
   Hire(1, 40);
   Hire(2, 40, /*on_holiday=*/true);
   SetNeeds(10, 100, 100, 100, 100);  // poor
-  manager->StartProject(Product(100));
+  ASSERT_EQ(manager->StartProject(Product(100)), Refusal::None);
   manager->ProcessProject();
   EXPECT_EQ(work().current_points, 3 + 0 + 1);
 }
 
 TEST_F(ProjectsTest, ClosingKeepsTheRecordAndGivesExperience) {
-  manager->StartProject(Product(0));
+  ASSERT_EQ(manager->StartProject(Product(0)), Refusal::None);
   manager->ProcessProject();
   model().project.project_installs = 1200.0;
   player().level = 10;
   player().exp = 0.0;
   messages.clear();
-  manager->CloseProject();
+  EXPECT_EQ(manager->CloseProject(), Refusal::None);
   EXPECT_FALSE(model().project.is_released);
   EXPECT_EQ(model().project.project_installs, 1200.0);
   EXPECT_EQ(model().project.project_name, "Pocket Forest");

@@ -71,12 +71,15 @@ class ThirtyDaysTest : public CareerFixture {
       manager->StartResearch(0, 0);
     } else if (day >= 6 && !released_ && !m.project.is_released) {
       released_ = true;
+      // The genre, technology and add-on of the product, as if researched on the way; the
+      // platform is the career's own research.
+      for (int category = 1; category <= 3; ++category) m.research.list.push_back(RI_Value{category, 0, true, 0});
       ProjectInfo product;
       product.project_name = "Pocket Forest";
       product.project_type = 0;
       product.project_points = 40;
       product.steps_to_review = 1;
-      manager->StartProject(product);
+      ASSERT_EQ(manager->StartProject(product), Refusal::None);
     } else if (!w.available_contracts.empty()) {
       manager->TakeContract(0);
     }

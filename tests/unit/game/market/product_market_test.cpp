@@ -346,16 +346,19 @@ TEST_F(ProductMarketTest, CampaignsBuyInstallsAndFans) {
   struct Case {
     int promote;
     bool released;
+    Refusal ads_refusal, fans_refusal;
     double product_cost, fan_cost;
     int product_min, product_max, fans_min, fans_max;
   };
   const Case cases[] = {
-      {0, true, 30'000, 10'000, 5'000, 10'000, 500, 1'000},
-      {1, true, 250'000, 90'000, 50'000, 100'000, 5'000, 10'000},
-      {2, true, 4'200'000, 750'000, 1'000'000, 5'000'000, 50'000, 100'000},
-      {2, false, 4'200'000, 750'000, 1'000'000, 5'000'000, 50'000, 100'000},
-      {3, true, 0, 0, 0, 1, 0, 1},
-      {-1, true, 0, 0, 0, 1, 0, 1},
+      {0, true, Refusal::None, Refusal::None, 30'000, 10'000, 5'000, 10'000, 500, 1'000},
+      {1, true, Refusal::None, Refusal::None, 250'000, 90'000, 50'000, 100'000, 5'000, 10'000},
+      {2, true, Refusal::None, Refusal::None, 4'200'000, 750'000, 1'000'000, 5'000'000, 50'000, 100'000},
+      // Between products the fans still take a campaign; there is nothing to advertise.
+      {2, false, Refusal::NotOwned, Refusal::None, 0, 750'000, 0, 0, 50'000, 100'000},
+      // A campaign the offer does not have is no free campaign.
+      {3, true, Refusal::UnknownItem, Refusal::UnknownItem, 0, 0, 0, 0, 0, 0},
+      {-1, true, Refusal::UnknownItem, Refusal::UnknownItem, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("campaign " + std::to_string(c.promote) + (c.released ? ", released" : ", not released"));
@@ -368,21 +371,59 @@ TEST_F(ProductMarketTest, CampaignsBuyInstallsAndFans) {
     model.player_info.level = 30;
     model.player_info.exp = 0.0;
     Seed(5);
-    const double installs = manager.PromoteProject(c.promote);
-    EXPECT_EQ(installs, c.product_max > 1 ? twin.Range(c.product_min, c.product_max) : 0);
+    const bool ads_run = c.ads_refusal == Refusal::None;
+    const bool fans_run = c.fans_refusal == Refusal::None;
+    EXPECT_EQ(manager.CanPromoteProject(c.promote), c.ads_refusal);
+    double installs = -1.0;
+    EXPECT_EQ(manager.PromoteProject(c.promote, installs), c.ads_refusal);
+    EXPECT_EQ(installs, ads_run ? twin.Range(c.product_min, c.product_max) : 0);
     EXPECT_EQ(model.project.project_installs, 10.0 + installs);
     EXPECT_EQ(model.player_info.money, 10'000'000.0 - c.product_cost);
-    EXPECT_EQ(model.project.project_price, 1'000.0 + (c.released ? c.product_cost : 0.0));
-    EXPECT_EQ(model.player_info.exp, 50.0);
-    EXPECT_EQ(model.quest_state.cuest_counter, 1) << "an ad campaign counts";
+    EXPECT_EQ(model.project.project_price, 1'000.0 + c.product_cost);
+    EXPECT_EQ(model.player_info.exp, ads_run ? 50.0 : 0.0);
+    EXPECT_EQ(model.quest_state.cuest_counter, ads_run ? 1 : 0) << "an ad campaign counts";
 
-    const double fans = manager.PromoteFans(c.promote);
-    EXPECT_EQ(fans, c.fans_max > 1 ? twin.Range(c.fans_min, c.fans_max) : 0);
+    EXPECT_EQ(manager.CanPromoteFans(c.promote), c.fans_refusal);
+    double fans = -1.0;
+    EXPECT_EQ(manager.PromoteFans(c.promote, fans), c.fans_refusal);
+    EXPECT_EQ(fans, fans_run ? twin.Range(c.fans_min, c.fans_max) : 0);
     EXPECT_EQ(model.game_state.current_fans, 20.0 + fans);
     EXPECT_EQ(model.player_info.money, 10'000'000.0 - c.product_cost - c.fan_cost);
-    EXPECT_EQ(model.project.project_price, 1'000.0 + (c.released ? c.product_cost + c.fan_cost : 0.0));
-    EXPECT_EQ(model.player_info.exp, 100.0);
-    EXPECT_EQ(model.quest_state.cuest_counter, 1) << "a fan campaign does not count";
+    EXPECT_EQ(model.project.project_price, 1'000.0 + c.product_cost + (c.released ? c.fan_cost : 0.0));
+    EXPECT_EQ(model.player_info.exp, (ads_run ? 50.0 : 0.0) + (fans_run ? 50.0 : 0.0));
+    EXPECT_EQ(model.quest_state.cuest_counter, ads_run ? 1 : 0) << "a fan campaign does not count";
+  }
+}
+
+TEST_F(ProductMarketTest, ACampaignNeedsItsPriceAndTheFansTheirLevel) {
+  struct Case {
+    const char* what;
+    bool fans;
+    int promote, level;
+    double money;
+    Refusal refusal;
+  } cases[] = {
+      {"advertising 2 a dollar short", false, 2, 30, 4'199'999.0, Refusal::NotEnoughMoney},
+      {"advertising 2 with exactly its price", false, 2, 30, 4'200'000.0, Refusal::None},
+      {"fans 0 a dollar short", true, 0, 30, 9'999.0, Refusal::NotEnoughMoney},
+      {"fans 0 with exactly its price", true, 0, 8, 10'000.0, Refusal::None},
+      {"fans below the fans panel's level", true, 0, 7, 1'000'000.0, Refusal::LevelTooLow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model.project = ProjectInfo{};
+    model.project.is_released = true;
+    model.game_state.current_fans = 0.0;
+    model.player_info.money = c.money;
+    model.player_info.level = c.level;
+    const GameModel before = model;
+    EXPECT_EQ(c.fans ? manager.CanPromoteFans(c.promote) : manager.CanPromoteProject(c.promote), c.refusal);
+    EXPECT_EQ(model, before) << "asking changes nothing";
+    EXPECT_EQ(c.fans ? manager.PromoteFans(c.promote) : manager.PromoteProject(c.promote), c.refusal);
+    if (c.refusal == Refusal::None)
+      EXPECT_EQ(model.player_info.money, 0.0);
+    else
+      EXPECT_EQ(model, before) << "a refused campaign changes nothing";
   }
 }
 
