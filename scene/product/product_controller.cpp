@@ -110,11 +110,11 @@ void ProductController::ShowProjects() {
   if (GameManager::Instance() == nullptr) return;
   // The same answers the start of a product gets, before anything is composed.
   if (Model().work_info.work_started) {
-    _ShowRefusal(Refusal::WorkRunning);
+    ShowRefusal(Refusal::WorkRunning);
     return;
   }
   if (Model().project.is_released) {
-    _ShowRefusal(Refusal::AlreadyOwned);
+    ShowRefusal(Refusal::AlreadyOwned);
     return;
   }
   SetShown(ProjectsPanel, true);
@@ -135,10 +135,10 @@ void ProductController::SwitchProjectTab(int tab) {
   }
   SetText(ProjectPointsNeed, FormatN0(_project_points));
   SetText(ProjectPriceNeed, "$" + FormatN0(_project_price));
-  _UpdateSteps();
+  UpdateSteps();
 }
 
-void ProductController::_AddCost(int points, double price) {
+void ProductController::AddCost(int points, double price) {
   _project_points += points;
   _project_price += price;
 }
@@ -146,25 +146,25 @@ void ProductController::_AddCost(int points, double price) {
 void ProductController::ChooseProjectType(int type) {
   _project_type = type;
   const DesignCost cost = ProductTypeCost(type);
-  _AddCost(cost.points, cost.price);
+  AddCost(cost.points, cost.price);
   SwitchProjectTab(kTabPlatform);
 }
 
 void ProductController::ChooseProjectTheme(int theme) {
   _current_theme = theme;
   const DesignCost cost = ProductThemeCost();
-  _AddCost(cost.points, cost.price);
+  AddCost(cost.points, cost.price);
   SwitchProjectTab(kTabGenre);
 }
 
 // The entry's points are the catalogue's: the item panels pass them, and a script may pass
 // anything, but a design costs what its parts cost.
-void ProductController::ChooseProjectPlatfom(int platform, int) { _ChooseResearched(0, platform, kTabTheme); }
-void ProductController::ChooseProjectGenre(int genre, int) { _ChooseResearched(1, genre, kTabTech); }
-void ProductController::ChooseProjectTech(int tech, int) { _ChooseResearched(2, tech, kTabAddon); }
-void ProductController::ChooseProjectOther(int other, int) { _ChooseResearched(3, other, kTabName); }
+void ProductController::ChooseProjectPlatfom(int platform, int) { ChooseResearched(0, platform, kTabTheme); }
+void ProductController::ChooseProjectGenre(int genre, int) { ChooseResearched(1, genre, kTabTech); }
+void ProductController::ChooseProjectTech(int tech, int) { ChooseResearched(2, tech, kTabAddon); }
+void ProductController::ChooseProjectOther(int other, int) { ChooseResearched(3, other, kTabName); }
 
-void ProductController::_ChooseResearched(int category, int item, int next_tab) {
+void ProductController::ChooseResearched(int category, int item, int next_tab) {
   if (GameManager::Instance() == nullptr) return;
   const ResearchDetail* detail = FindResearchItem(Manager().game_database, category, item);
   if (detail == nullptr) {
@@ -186,11 +186,11 @@ void ProductController::_ChooseResearched(int category, int item, int next_tab) 
       _current_other = item;
       // The logo choice starts again from the first logo, and the preview shows it.
       _current_logo = 0;
-      _ShowLogo();
+      ShowLogo();
       break;
   }
   const DesignCost cost = ResearchChoiceCost(category, detail->PointsNeed);
-  _AddCost(cost.points, cost.price);
+  AddCost(cost.points, cost.price);
   SwitchProjectTab(next_tab);
 }
 
@@ -202,10 +202,10 @@ void ProductController::SwitchLogo(bool is_next) {
     _current_logo = _current_logo + 1 >= count ? 0 : _current_logo + 1;
   else
     _current_logo = _current_logo - 1 < 0 ? count - 1 : _current_logo - 1;
-  _ShowLogo();
+  ShowLogo();
 }
 
-void ProductController::_ShowLogo() {
+void ProductController::ShowLogo() {
   const GameController* controller = Controller();
   if (controller == nullptr) return;
   if (const engine::SpriteRef* logo = scene::AtValue(controller->CompanyLogos, _current_logo))
@@ -235,14 +235,14 @@ void ProductController::SaveProjectAndStart() {
 
   const Refusal refusal = Manager().StartProject(std::move(project));
   if (refusal != Refusal::None) {
-    if (!_ShowRefusal(refusal))
+    if (!ShowRefusal(refusal))
       engine::Log::Warning(std::string("ProductController: the product was not started: ") + RefusalName(refusal));
     return;
   }
   SetShown(ProjectsPanel, false);
 }
 
-void ProductController::_UpdateSteps() {
+void ProductController::UpdateSteps() {
   for (int i = 0; i < static_cast<int>(TabSteps.size()); ++i) {
     engine::Image* step = At(TabSteps, i);
     if (step == nullptr) continue;
@@ -262,12 +262,12 @@ void ProductController::AcceptAds(int ads) {
   double gained = 0.0;
   const Refusal refusal = Manager().PromoteProject(ads, gained);
   if (refusal != Refusal::None) {
-    if (!_ShowRefusal(refusal))
+    if (!ShowRefusal(refusal))
       engine::Log::Warning(std::string("ProductController: no advertising campaign: ") + RefusalName(refusal));
     return;
   }
   SetShown(AdsSubPanel, false);
-  _PlayPurchaseSound();
+  PlayPurchaseSound();
   ShowAndRestart(AdsCompletePanel);
   SetText(ACP_Value, "+ " + FormatN0(gained));
 }
@@ -277,12 +277,12 @@ void ProductController::AcceptFans(int ads) {
   double gained = 0.0;
   const Refusal refusal = Manager().PromoteFans(ads, gained);
   if (refusal != Refusal::None) {
-    if (!_ShowRefusal(refusal))
+    if (!ShowRefusal(refusal))
       engine::Log::Warning(std::string("ProductController: no fan campaign: ") + RefusalName(refusal));
     return;
   }
   SetShown(FansSubPanel, false);
-  _PlayPurchaseSound();
+  PlayPurchaseSound();
   ShowAndRestart(FansCompletePanel);
   SetText(FCP_Value, "+ " + FormatN0(gained));
 }
@@ -306,7 +306,7 @@ void ProductController::showReviews() {
 
 // ---- refusals and sounds ----
 
-bool ProductController::_ShowRefusal(Refusal refusal) {
+bool ProductController::ShowRefusal(Refusal refusal) {
   GameController* controller = Controller();
   switch (refusal) {
     case Refusal::NotEnoughMoney:
@@ -330,7 +330,7 @@ bool ProductController::_ShowRefusal(Refusal refusal) {
   }
 }
 
-void ProductController::_PlayPurchaseSound() {
+void ProductController::PlayPurchaseSound() {
   if (const GameController* controller = Controller())
     scene::Play(At(controller->sounds, GameController::kSoundPurchase));
 }

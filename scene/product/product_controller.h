@@ -107,14 +107,14 @@ class ProductController : public engine::Component {
   void showReviews();
   // Records a researched entry of a category with the catalogue's cost and moves to `next_tab`;
   // an entry the catalogue does not have changes nothing.
-  void _ChooseResearched(int category, int item, int next_tab);
-  void _AddCost(int points, double price);
-  void _ShowLogo();
-  void _UpdateSteps();
+  void ChooseResearched(int category, int item, int next_tab);
+  void AddCost(int points, double price);
+  void ShowLogo();
+  void UpdateSteps();
   // What the panels show for a refused action: the money notice, the skip panel of the running
   // work, the notice that a product is still on sale. False when the refusal has no picture.
-  bool _ShowRefusal(Refusal refusal);
-  void _PlayPurchaseSound();
+  bool ShowRefusal(Refusal refusal);
+  void PlayPurchaseSound();
 
   GameController* Controller() const;
   GameManager& Manager() const;
