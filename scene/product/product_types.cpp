@@ -1,5 +1,6 @@
 #include "scene/product/product_types.h"
 
+#include "scene/product/campaign_offer_ui.h"
 #include "scene/product/product_controller.h"
 #include "scene/product/project_updator.h"
 #include "scene/product/theme_item_ui.h"
@@ -11,6 +12,7 @@ void RegisterProductTypes(engine::TypeRegistry& types) {
   types.Add<ThemeItemUI>();
   types.Add<ProjectUpdator>();
   types.Add<FansUpdatorUI>();
+  types.Add<CampaignOfferUI>();
 }
 
 }  // namespace gigsmith

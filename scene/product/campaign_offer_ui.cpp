@@ -1,0 +1,39 @@
+#include "scene/product/campaign_offer_ui.h"
+
+#include "activities/product_design.h"
+#include "core/localization_manager.h"
+#include "engine/ui/text.h"
+#include "scene/panels/panel_util.h"
+#include "simulation/amount_format.h"
+
+namespace gigsmith {
+
+void CampaignOfferUI::Reflect(engine::TypeBuilder<CampaignOfferUI>& type) {
+  type.Field("is_fans", &CampaignOfferUI::is_fans)
+      .Field("campaign", &CampaignOfferUI::campaign)
+      .Field("Price", &CampaignOfferUI::Price)
+      .Field("Gain", &CampaignOfferUI::Gain)
+      .Op("UpdateOffer", &CampaignOfferUI::UpdateOffer);
+}
+
+void CampaignOfferUI::Awake() {
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &CampaignOfferUI::UpdateOffer);
+}
+
+void CampaignOfferUI::OnEnable() { UpdateOffer(); }
+
+void CampaignOfferUI::OnDestroy() { locale_changed_.Reset(); }
+
+void CampaignOfferUI::UpdateOffer() {
+  const CampaignOffer* offer = FindCampaign(is_fans ? kFansCampaigns : kAdsCampaigns, campaign);
+  if (offer == nullptr) {
+    panels::SetShown(gameObject(), false);
+    return;
+  }
+  panels::SetText(Price, "$" + FormatN0(offer->cost));
+  // The upper bound of a draw is never reached: the most it brings is one less.
+  panels::SetText(Gain, "+ " + FormatN0(offer->gain_min) + " – " + FormatN0(offer->gain_max - 1));
+}
+
+}  // namespace gigsmith
