@@ -5,6 +5,7 @@
 #include "activities/market_bands.h"
 #include "activities/product_design.h"
 #include "activities/rounding.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
 #include "engine/core/random.h"
@@ -149,6 +150,7 @@ Refusal GameManager::PromoteProject(int promote, double& gained) {
   gained = 0.0;
   if (const Refusal refusal = CanPromoteProject(promote); refusal != Refusal::None) return refusal;
   const CampaignOffer& campaign = *FindCampaign(kAdsCampaigns, promote);
+  ActionTransaction action(*this);
   gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
   AddMoney(-campaign.cost, false);
@@ -177,6 +179,7 @@ Refusal GameManager::PromoteFans(int promote, double& gained) {
   gained = 0.0;
   if (const Refusal refusal = CanPromoteFans(promote); refusal != Refusal::None) return refusal;
   const CampaignOffer& campaign = *FindCampaign(kFansCampaigns, promote);
+  ActionTransaction action(*this);
   gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
   AddMoney(-campaign.cost, false);

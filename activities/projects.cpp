@@ -2,6 +2,7 @@
 #include "activities/product_design.h"
 #include "activities/research.h"
 #include "activities/work_rules.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {
@@ -38,6 +39,7 @@ Refusal GameManager::CanStartProject(const ProjectInfo& project_info) const {
 
 Refusal GameManager::StartProject(ProjectInfo project_info) {
   if (const Refusal refusal = CanStartProject(project_info); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
   project_info.project_name = ProductNameOrDefault(project_info.project_name);
   game_data.project = std::move(project_info);
   WorkState& work = game_data.work_info;
@@ -89,6 +91,7 @@ Refusal GameManager::CanCloseProject() const {
 Refusal GameManager::CloseProject() {
   // Only a product on the market can leave it: closing twice would pay the experience twice.
   if (const Refusal refusal = CanCloseProject(); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
   AddExp(kCloseExp, false);
   game_data.project.is_released = false;
   SaveGame();

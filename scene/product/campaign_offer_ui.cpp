@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
@@ -31,9 +32,9 @@ void CampaignOfferUI::UpdateOffer() {
     panels::SetShown(gameObject(), false);
     return;
   }
-  panels::SetText(Price, "$" + FormatN0(offer->cost));
+  widgets::SetLabel(Price, "$" + FormatN0(offer->cost));
   // The upper bound of a draw is never reached: the most it brings is one less.
-  panels::SetText(Gain, "+ " + FormatN0(offer->gain_min) + " – " + FormatN0(offer->gain_max - 1));
+  widgets::SetLabel(Gain, "+ " + FormatN0(offer->gain_min) + " – " + FormatN0(offer->gain_max - 1));
 }
 
 }  // namespace gigsmith

@@ -16,13 +16,14 @@
 #include "scene/game_controller.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 
 using scene::At;
 using scene::SetShown;
-using scene::SetText;
 using scene::ShowAndRestart;
+using widgets::SetLabel;
 
 namespace {
 // The tab each choice leads to.
@@ -133,8 +134,8 @@ void ProductController::SwitchProjectTab(int tab) {
       if (engine::GameObject* content = tab_object->Find("Tab0/Viewport/Content"))
         for (const auto& child : content->children()) child->SetActive(true);
   }
-  SetText(ProjectPointsNeed, FormatN0(_project_points));
-  SetText(ProjectPriceNeed, "$" + FormatN0(_project_price));
+  SetLabel(ProjectPointsNeed, FormatN0(_project_points));
+  SetLabel(ProjectPriceNeed, "$" + FormatN0(_project_price));
   UpdateSteps();
 }
 
@@ -269,7 +270,7 @@ void ProductController::AcceptAds(int ads) {
   SetShown(AdsSubPanel, false);
   PlayPurchaseSound();
   ShowAndRestart(AdsCompletePanel);
-  SetText(ACP_Value, "+ " + FormatN0(gained));
+  SetLabel(ACP_Value, "+ " + FormatN0(gained));
 }
 
 void ProductController::AcceptFans(int ads) {
@@ -284,7 +285,7 @@ void ProductController::AcceptFans(int ads) {
   SetShown(FansSubPanel, false);
   PlayPurchaseSound();
   ShowAndRestart(FansCompletePanel);
-  SetText(FCP_Value, "+ " + FormatN0(gained));
+  SetLabel(FCP_Value, "+ " + FormatN0(gained));
 }
 
 void ProductController::AcceptProjectClose() {
@@ -300,8 +301,8 @@ void ProductController::AcceptProjectClose() {
 void ProductController::showReviews() {
   const ProjectInfo& project = Model().project;
   SetShown(ReviewsPanel, true);
-  SetText(ReviewsRate, std::to_string(project.project_score) + " / 100");
-  SetText(ReviewsCounter, std::to_string(project.project_reviews));
+  SetLabel(ReviewsRate, std::to_string(project.project_score) + " / 100");
+  SetLabel(ReviewsCounter, std::to_string(project.project_reviews));
 }
 
 // ---- refusals and sounds ----

@@ -9,6 +9,7 @@
 #include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 #include "simulation/amount_format.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kFansRefreshFrames = 2.0f;
 std::string PartName(const GameDatas& datas, int category, int item) {
   const ResearchDetail* d = FindResearchItem(datas, category, item);
   if (d == nullptr) return {};
-  return d->NameFromLocale ? panels::Tr(d->Name) : d->Name;
+  return d->NameFromLocale ? widgets::Tr(d->Name) : d->Name;
 }
 
 }  // namespace
@@ -55,12 +56,12 @@ void ProjectUpdator::UpdateProject() {
   if (GI_Instance != nullptr && ProjectLogo != nullptr)
     if (const engine::SpriteRef* logo = panels::AtIndex(GI_Instance->CompanyLogos, project.project_logo))
       ProjectLogo->SetSprite(*logo);
-  panels::SetText(ProjectName, project.project_name);
-  panels::SetText(ProjectPrice, "$" + FormatN0(project.project_price));
-  panels::SetText(ProjectInstalls, FormatN0(project.project_installs));
-  panels::SetText(ProjectRevenue, "$" + FormatN0(project.project_revenue));
-  panels::SetText(ProjectScore, project.steps_to_review == -1 ? std::to_string(project.project_score) + " / 100"
-                                                              : panels::Tr("UI_PRODUCT_AWAITING_REVIEW"));
+  widgets::SetLabel(ProjectName, project.project_name);
+  widgets::SetLabel(ProjectPrice, "$" + FormatN0(project.project_price));
+  widgets::SetLabel(ProjectInstalls, FormatN0(project.project_installs));
+  widgets::SetLabel(ProjectRevenue, "$" + FormatN0(project.project_revenue));
+  widgets::SetLabel(ProjectScore, project.steps_to_review == -1 ? std::to_string(project.project_score) + " / 100"
+                                                                : widgets::Tr("UI_PRODUCT_AWAITING_REVIEW"));
   if (ProjectParts != nullptr) {
     const GameDatas& datas = manager->game_database;
     std::string parts = PartName(datas, 0, project.project_platform);
@@ -68,11 +69,11 @@ void ProjectUpdator::UpdateProject() {
       if (!part.empty()) parts += (parts.empty() ? "" : " · ") + part;
     };
     if (panels::AtIndex(datas.Themes, project.project_theme) != nullptr)
-      add(panels::Tr("THEMES_PRJ" + std::to_string(project.project_theme)));
+      add(widgets::Tr("THEMES_PRJ" + std::to_string(project.project_theme)));
     add(PartName(datas, 1, project.project_genre));
     add(PartName(datas, 2, project.project_tech));
     add(PartName(datas, 3, project.project_other));
-    panels::SetText(ProjectParts, parts);
+    widgets::SetLabel(ProjectParts, parts);
   }
 }
 
@@ -87,7 +88,7 @@ void FansUpdatorUI::Update(float) {
   }
   _timeToUpdate = kFansRefreshFrames;
   if (const GameManager* manager = panels::Manager())
-    panels::SetText(_text, FormatN0(manager->game_data.game_state.current_fans));
+    widgets::SetLabel(_text, FormatN0(manager->game_data.game_state.current_fans));
 }
 
 }  // namespace gigsmith

@@ -9,6 +9,7 @@
 #include "scene/panels/panel_util.h"
 #include "scene/panels/research_item.h"
 #include "scene/product/product_controller.h"
+#include "widgets/widget_util.h"
 
 namespace gigsmith {
 namespace {
@@ -44,7 +45,7 @@ void ThemeItemUI::UpdateItem() {
     panels::SetShown(gameObject(), false);
     return;
   }
-  panels::SetText(Headline, panels::Tr("THEMES_PRJ" + std::to_string(item)));
+  widgets::SetLabel(Headline, widgets::Tr("THEMES_PRJ" + std::to_string(item)));
   const ProductController* design = DesignOf(GI_Instance);
   const int product_type = design != nullptr ? ResearchItem::ProductTypeOf(*design) : -1;
   const bool suits = product_type == 0 ? theme->for_games : product_type == 1 ? theme->for_apps : true;

@@ -1,16 +1,17 @@
-// The player's product as actions: what the design adds up to, when a product may start or
-// close, and what a start changes, saves and raises.
+// The player's product as actions: what the design adds up to, when a product may start, close
+// or be promoted, and what each changes, saves and raises, in order.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "activities/product_design.h"
-#include "unit/game/careers/career_fixture.h"
+#include "core/model_json.h"
+#include "unit/game/actions/action_fixture.h"
 
 namespace gigsmith {
 namespace {
 
-using testing::CareerFixture;
+using testing::ActionFixture;
 
 TEST(ProductDesignRules, EveryChoiceAddsItsRowOfTheCostTable) {
   struct Case {
@@ -52,11 +53,11 @@ TEST(ProductDesignRules, ABlankNameIsUnnamed) {
   for (const auto& c : cases) EXPECT_EQ(ProductNameOrDefault(c.typed), c.saved) << '"' << c.typed << '"';
 }
 
-class ProductActionsTest : public CareerFixture {
+class ProductActionsTest : public ActionFixture {
  protected:
   // A game of the first entry of every category, each researched unless a case takes one away.
   void SetUp() override {
-    CareerFixture::SetUp();
+    ActionFixture::SetUp();
     for (int category = 0; category <= 3; ++category) model().research.list.push_back(RI_Value{category, 0, true, 0});
     model().project = ProjectInfo{};
   }
@@ -68,17 +69,6 @@ class ProductActionsTest : public CareerFixture {
     p.project_price = 92'500.0;
     p.steps_to_review = 1;
     return p;
-  }
-};
-
-// What the notification saw when it was raised.
-struct Observer {
-  std::function<int()> saves;
-  int saves_seen = -1;
-  int raises = 0;
-  void Hit() {
-    ++raises;
-    saves_seen = saves();
   }
 };
 
@@ -106,26 +96,23 @@ TEST_F(ProductActionsTest, AProductIsRefusedForEveryReasonTheDesignScreenShows) 
     SetUp();
     ProjectInfo product = Game();
     c.prepare(model(), product);
-    Observer started{[this] { return Saves(); }};
-    auto subscription = manager->OnProjectStarted.SubscribeScoped(&started, &Observer::Hit);
-    messages.clear();
+    Journal();
     const GameModel before = model();
     EXPECT_EQ(manager->CanStartProject(product), c.refusal);
     EXPECT_EQ(manager->StartProject(product), c.refusal);
     EXPECT_EQ(model(), before);
-    EXPECT_EQ(Saves(), 0);
-    EXPECT_EQ(started.raises, 0);
+    EXPECT_TRUE(Journal().empty()) << "nothing saved, nothing raised";
   }
 }
 
 TEST_F(ProductActionsTest, AStartRecordsTheProductSavesOnceAndThenRaises) {
-  Observer started{[this] { return Saves(); }};
-  auto subscription = manager->OnProjectStarted.SubscribeScoped(&started, &Observer::Hit);
   player().money = 0.0;  // the budget is a figure, not a price
   ProjectInfo product = Game();
   product.project_name = "  ";
   ASSERT_EQ(manager->CanStartProject(product), Refusal::None);
+  Journal();
   ASSERT_EQ(manager->StartProject(product), Refusal::None);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"save", "OnProjectStarted"}));
 
   ProjectInfo expected = Game();
   expected.project_name = "Unnamed";
@@ -134,26 +121,57 @@ TEST_F(ProductActionsTest, AStartRecordsTheProductSavesOnceAndThenRaises) {
   EXPECT_TRUE(work().work_started && work().is_project && player().is_work);
   EXPECT_EQ(work().current_points, 0);
   EXPECT_EQ(work().max_points, 56);
-  EXPECT_EQ(Saves(), 1);
-  EXPECT_EQ(started.raises, 1);
-  EXPECT_EQ(started.saves_seen, 1) << "raised after the save";
   EXPECT_EQ(manager->CanStartProject(Game()), Refusal::WorkRunning) << "one product at a time";
 }
 
 TEST_F(ProductActionsTest, OnlyAProductOnSaleCanBeClosed) {
   player().exp = 0.0;
+  Journal();
   EXPECT_EQ(manager->CanCloseProject(), Refusal::NotOwned);
   EXPECT_EQ(manager->CloseProject(), Refusal::NotOwned);
   EXPECT_EQ(player().exp, 0.0) << "no experience for closing nothing";
-  EXPECT_EQ(Saves(), 0);
+  EXPECT_TRUE(Journal().empty());
 
   model().project.is_released = true;
   EXPECT_EQ(manager->CloseProject(), Refusal::None);
   EXPECT_FALSE(model().project.is_released);
   EXPECT_EQ(player().exp, 250.0);
-  EXPECT_EQ(Saves(), 1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"save", "OnExpChanged"}));
   EXPECT_EQ(manager->CloseProject(), Refusal::NotOwned) << "closed once, paid once";
   EXPECT_EQ(player().exp, 250.0);
+}
+
+TEST_F(ProductActionsTest, ACampaignPaysBringsItsGainSavesOnceThenNotifies) {
+  struct Case {
+    const char* what;
+    bool fans;
+    std::vector<std::string> journal;
+  } cases[] = {
+      // The advertising counts for the quests; the quest counter raises nothing by itself.
+      {"advertising", false, {"save", "OnExpChanged", "OnMoneyChanged"}},
+      {"fans", true, {"save", "OnExpChanged", "OnMoneyChanged"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model().project.is_released = true;
+    model().project.project_installs = 0.0;
+    model().project.project_price = 50'000.0;
+    model().game_state.current_fans = 0.0;
+    player().level = 8;
+    player().money = 40'000.0;
+    player().exp = 0.0;
+    Journal();
+    double gained = 0.0;
+    ASSERT_EQ(c.fans ? manager->PromoteFans(0, gained) : manager->PromoteProject(0, gained), Refusal::None);
+    EXPECT_EQ(Journal(), c.journal);
+    const CampaignOffer& offer = (c.fans ? kFansCampaigns : kAdsCampaigns)[0];
+    EXPECT_EQ(player().money, 40'000.0 - offer.cost);
+    EXPECT_EQ(player().exp, 50.0);
+    EXPECT_EQ(model().project.project_price, 50'000.0 + offer.cost) << "the budget figure grows with the campaign";
+    EXPECT_GE(gained, offer.gain_min);
+    EXPECT_LT(gained, offer.gain_max);
+    EXPECT_EQ(c.fans ? model().game_state.current_fans : model().project.project_installs, gained);
+  }
 }
 
 }  // namespace
