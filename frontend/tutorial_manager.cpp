@@ -46,7 +46,10 @@ int TutorialManager::PageOfStep(int step) {
 }
 
 void TutorialManager::Awake() {
-  if (instance == nullptr) instance = this;
+  if (instance == nullptr) {
+    instance = this;
+    SetRunning(this);
+  }
 }
 
 void TutorialManager::Start() {
@@ -58,7 +61,10 @@ void TutorialManager::OnDestroy() {
   parts_subscription_.Reset();
   contract_subscription_.Reset();
   parts_subscription_active_ = contract_subscription_active_ = false;
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    SetRunning(nullptr);
+  }
 }
 
 void TutorialManager::GetTutorialState() {

@@ -5,6 +5,7 @@
 #include "core/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
+#include "widgets/scene_services.h"
 
 namespace gigsmith {
 
@@ -18,7 +19,7 @@ class GameManager;
 //
 // The game scene's other parts reach the one driver of the scene through Instance() (the
 // contract completion panel at step 8, a food purchase at step 11).
-class TutorialManager : public engine::Component {
+class TutorialManager : public engine::Component, public TutorialSteps {
  public:
   static constexpr const char* kTypeName = "TutorialManager";
   static void Reflect(engine::TypeBuilder<TutorialManager>& type);
@@ -38,7 +39,7 @@ class TutorialManager : public engine::Component {
   void GetTutorialState();
   // Finishes the current step and advances (page buttons, the events of steps 4 and 7, the
   // completion panel at step 8, the food purchase at step 11).
-  void GoToNextTutorial();
+  void GoToNextTutorial() override;
 
   // The page shown for a step, or -1 for the steps that wait for the player to act.
   static int PageOfStep(int step);

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
+#include "widgets/scene_services.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +36,7 @@ class TutorialManager;
 //   quests                           scene/quest_buttons.cpp
 //   computer service panels          scene/computer_panels.cpp
 //   the bindings of all sections     scene/game_controller_reflect.cpp
-class GameController : public engine::Component {
+class GameController : public ComputerWindows {
  public:
   static constexpr const char* kTypeName = "GameController";
   static void Reflect(engine::TypeBuilder<GameController>& type);
@@ -203,14 +204,14 @@ class GameController : public engine::Component {
   engine::GameObject* TuneSuccessUI = nullptr;
   engine::GameObject* TuneFailUI = nullptr;
 
-  void ShowPCUpgrade();
-  void ShowPCChating();
-  void ShowPCGames();
-  void ShowPCEducation();
-  void ShowPCFix();
+  void ShowPCUpgrade() override;
+  void ShowPCChating() override;
+  void ShowPCGames() override;
+  void ShowPCEducation() override;
+  void ShowPCFix() override;
   void RepairPC();
   void RepairEnded();
-  void ShowTunePCResult(bool success);
+  void ShowTunePCResult(bool success) override;
 
  protected:
   void Start() override;

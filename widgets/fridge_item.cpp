@@ -7,8 +7,8 @@
 #include "engine/ui/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "frontend/tutorial_manager.h"
 #include "simulation/amount_format.h"
+#include "widgets/scene_services.h"
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
@@ -77,7 +77,7 @@ void FridgeItem::PurchaseItem() {
   const BasePlayer& player = manager.game_data.player_info;
   if (player.tutorial_launched && player.tutorial_step == kTutorialFoodStep) {
     widgets::SetShown(engine::Scenes().Find(kFridgePanelPath), false);
-    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GoToNextTutorial();
+    if (TutorialSteps* tutorial = TutorialSteps::Running()) tutorial->GoToNextTutorial();
   }
 }
 

@@ -5,7 +5,6 @@
 #include "core/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "scene/game_controller.h"
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
@@ -46,9 +45,9 @@ void PCUIController::AfterOpen() {
 
 void PCUIController::DoAction(int index) {
   HidePanel();
-  static constexpr std::array<void (GameController::*)(), 5> kActions{
-      &GameController::ShowPCFix, &GameController::ShowPCUpgrade, &GameController::ShowPCChating,
-      &GameController::ShowPCGames, &GameController::ShowPCEducation};
+  static constexpr std::array<void (ComputerWindows::*)(), 5> kActions{
+      &ComputerWindows::ShowPCFix, &ComputerWindows::ShowPCUpgrade, &ComputerWindows::ShowPCChating,
+      &ComputerWindows::ShowPCGames, &ComputerWindows::ShowPCEducation};
   if (index < 0 || index >= static_cast<int>(kActions.size())) return;
   if (Controller == nullptr) {
     // A scene of its own (the office stage) may leave the controller out on purpose.

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "widgets/action_panel_controller.h"
+#include "widgets/scene_services.h"
 
 namespace gigsmith {
 
-class GameController;
-
 // The computer's action panel: the store, chat, games and study, or only the repair while the
 // computer is broken. Chat, games and study need both a case and a monitor. The buttons lead
-// to the game scene's controller.
+// to the game scene's computer windows.
 class PCUIController : public ActionPanelController {
  public:
   static constexpr const char* kTypeName = "PCUIController";
   static void Reflect(engine::TypeBuilder<PCUIController>& type);
 
-  GameController* Controller = nullptr;
+  ComputerWindows* Controller = nullptr;
   engine::GameObject* UpgradePC = nullptr;
   engine::GameObject* ChatPC = nullptr;
   engine::GameObject* GamesPC = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/game_controller.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
 

@@ -5,6 +5,7 @@
 #include "core/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
+#include "widgets/scene_services.h"
 
 namespace engine {
 class Button;
@@ -12,8 +13,6 @@ class Text;
 }  // namespace engine
 
 namespace gigsmith {
-
-class GameController;
 
 // The computer window: tabs of cases, monitors and tuning. The tuning tab shows the next
 // level, its chance and its price, and needs a whole computer: while a case or a monitor is
@@ -35,7 +34,7 @@ class PCUIModal : public engine::Component {
   engine::Text* TuneChance = nullptr;
   engine::Text* TunePrice = nullptr;
   engine::GameObject* BankUI = nullptr;
-  GameController* GCInstance = nullptr;
+  ComputerWindows* GCInstance = nullptr;
   int _current_tab = 0;
 
   void SwitchTab(int tab);
