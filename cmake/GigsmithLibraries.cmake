@@ -59,7 +59,7 @@ gigsmith_layer(gigsmith_engine_core FOLDERS engine/core LINKS pugixml::pugixml)
 # engine/ui: layout, widgets, audio, the draw list, on top of the objects (no SDL).
 gigsmith_layer(gigsmith_engine FOLDERS engine/ui LINKS gigsmith_engine_core)
 # services/: the platform services the game talks to, as interfaces with local backends.
-gigsmith_layer(gigsmith_services FOLDERS services LINKS gigsmith_engine nlohmann_json::nlohmann_json)
+gigsmith_layer(gigsmith_services FOLDERS services LINKS gigsmith_engine)
 # The manager and its rules (no SDL).
 gigsmith_layer(gigsmith_game FOLDERS core simulation activities business LINKS gigsmith_services)
 # The office's widgets: the world's objects, the status bar, the shops. They know the rules but

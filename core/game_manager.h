@@ -503,7 +503,6 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // aside without a readable backup.
   template <class Model>
   bool ReadModelFile(const std::string& path, Model& model);
-  void SetAside(const std::string& path, const std::string& reason);
   void OpenCloudSlot();
   // Wraps a service reply so that it does nothing once this manager is gone.
   template <class F>

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,34 +9,16 @@
 #include "core/catalogue_ref.h"
 #include "core/field_table.h"
 #include "engine/core/field_value.h"
+#include "engine/core/json_writer.h"
 
 namespace gigsmith::json {
 
 // The compact JSON form of the records: one object per record, keys in declared order, each
-// once; numbers as the shortest text that reads back to the identical value (a float field as
-// a float); strings escaped; no blanks between tokens.
-
-void WriteString(std::string& out, std::string_view text);
-
-inline void WriteBool(std::string& out, bool value) { out += value ? "true" : "false"; }
-
-inline void WriteInt(std::string& out, int value) {
-  char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-// A number JSON cannot carry (NaN, infinity) is written as 0, so the file stays readable.
-template <class F>
-void WriteReal(std::string& out, F value) {
-  if (!std::isfinite(value)) {
-    out += '0';
-    return;
-  }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
+// once; the scalars as the engine's writer gives them (engine/core/json_writer.h).
+using engine::json::WriteBool;
+using engine::json::WriteInt;
+using engine::json::WriteReal;
+using engine::json::WriteString;
 
 template <class T>
 void Write(std::string& out, const T& value);

@@ -9,6 +9,7 @@
 #include "core/save_date.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_util.h"
+#include "engine/core/kept_file.h"
 
 namespace gigsmith {
 namespace {
@@ -91,37 +92,30 @@ void GameManager::HandleLog(const std::string& logString, const std::string& sta
   handling_log_ = false;
 }
 
-void GameManager::SetAside(const std::string& path, const std::string& reason) {
-  std::string error;
-  const auto aside = engine::SetFileAside(path, &error);
-  if (!aside) {
-    engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason +
-                       "), и его не удалось отложить: " + error);
-    return;
-  }
-  engine::Log::Error("Файл конфигураций \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + *aside + "\".");
-}
-
 template <class Model>
 bool GameManager::ReadModelFile(const std::string& path, Model& model) {
-  const bool exists = FileExists(path);
-  const auto text = LoadConfigs(path, /*encoded=*/true);
-  if (!exists) return false;  // a new game
-  if (text && json::FromJson(*text, model)) return true;
-
-  // The file is there but does not read: keep it for inspection, start from the backup.
-  std::string reason = "не Base64";
-  if (text) reason = text->empty() ? "пустой файл" : "не объект JSON";
-  SetAside(path, reason);
-  const std::string backup = path + ".bak";
-  if (FileExists(backup)) {
-    const auto backup_text = engine::ReadWholeFile(backup);
-    const auto decoded = backup_text ? DecodeBase64(*backup_text) : std::nullopt;
-    if (decoded && json::FromJson(*decoded, model)) {
-      engine::Log::Warning("Файл конфигураций \"" + path + "\" восстановлен из резервной копии \"" + backup + "\".");
+  const engine::KeptFileRead read =
+      engine::ReadKeptFile(path, "Файл конфигураций", [&model](const std::string& text, std::string& why) {
+        const auto decoded = DecodeBase64(text);
+        if (!decoded) {
+          why = "не Base64";
+          return false;
+        }
+        if (json::FromJson(*decoded, model)) return true;
+        why = decoded->empty() ? "пустой файл" : "не объект JSON";
+        return false;
+      });
+  switch (read) {
+    case engine::KeptFileRead::Missing:
+      engine::Log::Message("Файл конфигураций \"" + path +
+                           "\" не найден. Будут использованы настройки из инспектора или по-умолчанию.");
+      return false;  // a new game
+    case engine::KeptFileRead::Read:
+    case engine::KeptFileRead::FromBackup:
       return true;
-    }
-    engine::Log::Error("Резервная копия \"" + backup + "\" тоже не читается; используются настройки по умолчанию.");
+    case engine::KeptFileRead::Lost:
+      engine::Log::Error("Файл конфигураций \"" + path + "\" не читается; используются настройки по умолчанию.");
+      return false;
   }
   return false;
 }

@@ -1,43 +1,42 @@
 #include "services/local_game_service.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/file_util.h"
+#include "engine/core/json_reader.h"
+#include "engine/core/json_writer.h"
+#include "engine/core/kept_file.h"
 #include "engine/core/log.h"
 #include "services/services.h"
 
 namespace gigsmith {
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(path, ec);
-}
-
-// A whole number of the file, or nothing for a value of another shape.
-std::optional<std::int64_t> WholeNumber(const Json& value) {
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  if (value.is_number_unsigned()) {
-    const auto n = value.get<std::uint64_t>();
-    return static_cast<std::int64_t>(std::min<std::uint64_t>(n, std::numeric_limits<std::int64_t>::max()));
+// A whole number of the file (consumed), or nothing for a value of another shape (skipped).
+// Another writer may give it as 5.0; one past the int64 range keeps the nearest end.
+std::optional<std::int64_t> ReadWholeNumber(engine::json::Reader& r) {
+  std::string_view text;
+  if (!r.ReadNumber(text)) {
+    r.SkipValue();
+    return std::nullopt;
   }
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
-    if (!std::isfinite(d)) return std::nullopt;
-    // Inside the int64 range on both sides: 2^63 itself does not fit.
-    if (d >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
-    if (d <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(d);
-  }
-  return std::nullopt;
+  const char* const end = text.data() + text.size();
+  std::int64_t whole = 0;
+  const auto as_whole = std::from_chars(text.data(), end, whole);
+  if (as_whole.ec == std::errc() && as_whole.ptr == end) return whole;
+  if (as_whole.ec == std::errc::result_out_of_range && text.find_first_of(".eE") == std::string_view::npos)
+    return text.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+  double d = 0.0;
+  const auto as_real = std::from_chars(text.data(), end, d);
+  if (as_real.ec != std::errc() || as_real.ptr != end || !std::isfinite(d)) return std::nullopt;
+  // Inside the int64 range on both sides: 2^63 itself does not fit.
+  if (d >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
 }
 
 // The reply to run once a request's work is done; nothing when the caller asked for none.
@@ -195,81 +194,105 @@ void LocalGameService::Unlock(AchievementStanding& achievement) {
 void LocalGameService::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  if (!FileExists(path_)) return;  // a new profile
-  const auto text = engine::ReadWholeFile(path_);
-  if (text && ReadRecords(*text)) return;
-
-  // The file is there but does not read: keep it for inspection, start from the backup.
-  SetAside(path_, !text ? "не читается" : text->empty() ? "пустой файл" : "не объект JSON");
-  const std::string backup = path_ + ".bak";
-  if (!FileExists(backup)) return;
-  const auto backup_text = engine::ReadWholeFile(backup);
-  if (backup_text && ReadRecords(*backup_text)) {
-    engine::Log::Warning("Достижения и рекорды восстановлены из резервной копии \"" + backup + "\".");
-    changed_ = true;  // the next delivery writes the records file again
-    return;
-  }
-  // The next write would replace the backup: it goes aside as well.
-  SetAside(backup, "резервная копия тоже не читается");
-  engine::Log::Error("Достижения и рекорды начинаются заново.");
+  const engine::KeptFileRead read =
+      engine::ReadKeptFile(path_, "Файл достижений", [this](const std::string& text, std::string& why) {
+        if (ReadRecords(text)) return true;
+        why = "не объект JSON";
+        return false;
+      });
+  if (read == engine::KeptFileRead::FromBackup) changed_ = true;  // the next delivery writes the file again
+  if (read == engine::KeptFileRead::Lost) engine::Log::Error("Достижения и рекорды начинаются заново.");
 }
 
 bool LocalGameService::ReadRecords(const std::string& text) {
-  const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) return false;
-  // Leniently: entries the account does not know and values of another shape are skipped.
-  for (AchievementStanding& a : achievements_) {
+  // Leniently: entries the account does not know and values of another shape are skipped. The
+  // standings change only once the whole text has read.
+  std::vector<AchievementStanding> achievements = achievements_;
+  std::vector<LeaderboardStanding> leaderboards = leaderboards_;
+  for (AchievementStanding& a : achievements) {
     a.steps = 0;
     a.unlocked = false;
   }
-  for (LeaderboardStanding& board : leaderboards_) board = LeaderboardStanding{board.id, false, 0};
-  if (const auto it = doc.find("achievements"); it != doc.end() && it->is_object()) {
-    for (AchievementStanding& a : achievements_) {
-      const auto entry = it->find(a.id);
-      if (entry == it->end() || !entry->is_object()) continue;
-      if (const auto steps = entry->find("steps"); steps != entry->end()) {
-        if (const auto n = WholeNumber(*steps))
-          a.steps = static_cast<int>(std::clamp<std::int64_t>(*n, 0, a.total_steps));
+  for (LeaderboardStanding& board : leaderboards) board = LeaderboardStanding{board.id, false, 0};
+
+  engine::json::Reader r(text);
+  if (!r.BeginObject()) return false;
+  std::string_view section;
+  while (r.NextKey(section)) {
+    const bool is_achievements = section == "achievements";
+    const bool is_leaderboards = section == "leaderboards";
+    if ((!is_achievements && !is_leaderboards) || !r.BeginObject()) {
+      r.SkipValue();
+      continue;
+    }
+    std::string_view id;
+    while (r.NextKey(id)) {
+      if (is_leaderboards) {
+        const auto board = std::find_if(leaderboards.begin(), leaderboards.end(),
+                                        [id](const LeaderboardStanding& b) { return b.id == id; });
+        if (board == leaderboards.end()) {
+          r.SkipValue();
+        } else if (const auto n = ReadWholeNumber(r)) {
+          board->has_score = true;
+          board->best = *n;
+        }
+        continue;
       }
-      if (const auto unlocked = entry->find("unlocked"); unlocked != entry->end() && unlocked->is_boolean())
-        a.unlocked = unlocked->get<bool>();
+      const auto a = std::find_if(achievements.begin(), achievements.end(),
+                                  [id](const AchievementStanding& s) { return s.id == id; });
+      if (a == achievements.end() || !r.BeginObject()) {
+        r.SkipValue();
+        continue;
+      }
+      std::string_view field;
+      while (r.NextKey(field)) {
+        if (field == "steps") {
+          if (const auto n = ReadWholeNumber(r))
+            a->steps = static_cast<int>(std::clamp<std::int64_t>(*n, 0, a->total_steps));
+        } else if (bool unlocked = false; field == "unlocked" && r.ReadBool(unlocked)) {
+          a->unlocked = unlocked;
+        } else {
+          r.SkipValue();
+        }
+      }
       // An unlocked achievement stays unlocked, even if the account later asks more steps.
-      if (a.unlocked) a.steps = a.total_steps;
-      if (a.steps >= a.total_steps) a.unlocked = true;
+      if (a->unlocked) a->steps = a->total_steps;
+      if (a->steps >= a->total_steps) a->unlocked = true;
     }
   }
-  if (const auto it = doc.find("leaderboards"); it != doc.end() && it->is_object()) {
-    for (LeaderboardStanding& board : leaderboards_) {
-      const auto entry = it->find(board.id);
-      if (entry == it->end()) continue;
-      if (const auto n = WholeNumber(*entry)) {
-        board.has_score = true;
-        board.best = *n;
-      }
-    }
-  }
+  if (r.failed() || !r.AtEnd()) return false;
+  achievements_ = std::move(achievements);
+  leaderboards_ = std::move(leaderboards);
   return true;
 }
 
-void LocalGameService::SetAside(const std::string& path, const std::string& reason) {
-  std::string error;
-  const auto aside = engine::SetFileAside(path, &error);
-  if (!aside) {
-    engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason +
-                       "), и его не удалось отложить: " + error);
-    return;
-  }
-  engine::Log::Error("Файл достижений \"" + path + "\" повреждён (" + reason + ") и отложен как \"" + *aside + "\".");
-}
-
 std::string LocalGameService::RecordsJson() const {
-  Json achievements = Json::object();
-  for (const AchievementStanding& a : achievements_)
-    if (a.steps > 0 || a.unlocked) achievements[a.id] = Json{{"steps", a.steps}, {"unlocked", a.unlocked}};
-  Json leaderboards = Json::object();
-  for (const LeaderboardStanding& board : leaderboards_)
-    if (board.has_score) leaderboards[board.id] = board.best;
-  return Json{{"achievements", achievements}, {"leaderboards", leaderboards}}.dump();
+  using namespace engine::json;
+  std::string out = R"({"achievements":{)";
+  bool first = true;
+  for (const AchievementStanding& a : achievements_) {
+    if (a.steps <= 0 && !a.unlocked) continue;
+    if (!first) out += ',';
+    first = false;
+    WriteString(out, a.id);
+    out += R"(:{"steps":)";
+    WriteInt(out, a.steps);
+    out += R"(,"unlocked":)";
+    WriteBool(out, a.unlocked);
+    out += '}';
+  }
+  out += R"(},"leaderboards":{)";
+  first = true;
+  for (const LeaderboardStanding& board : leaderboards_) {
+    if (!board.has_score) continue;
+    if (!first) out += ',';
+    first = false;
+    WriteString(out, board.id);
+    out += ':';
+    WriteInt(out, board.best);
+  }
+  out += "}}";
+  return out;
 }
 
 void LocalGameService::WriteIfChanged() {

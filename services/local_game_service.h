@@ -81,7 +81,6 @@ class LocalGameService final : public GameService {
   // has set up its log, so a damaged file reaches the error report) or the first screen.
   void EnsureLoaded();
   bool ReadRecords(const std::string& text);
-  void SetAside(const std::string& path, const std::string& reason);
   std::string RecordsJson() const;
   void WriteIfChanged();
 

@@ -197,7 +197,7 @@ TEST_F(LocalGameServiceTest, ADamagedFileIsSetAsideAndTheRecordsStartFromTheBack
   Write(kFile, "garbage!");
   auto restored = Open();
   EXPECT_EQ(Standing(*restored, "fifty").steps, 10);
-  EXPECT_TRUE(LoggedContaining(engine::LogType::Warning, "восстановлены из резервной копии"));
+  EXPECT_TRUE(LoggedContaining(engine::LogType::Warning, "восстановлен из резервной копии"));
   restored->ReportScore("board", 1, nullptr);
   restored->DeliverReplies();
   EXPECT_NE(Read(kFile).find(R"("fifty":{"steps":10,)"), std::string::npos) << "the records file is whole again";

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "core/base64.h"
 #include "core/model_json.h"
 #include "core/save_date.h"
+#include "engine/core/utf8.h"
 #include "unit/game/support/manager_fixture.h"
 #include "unit/game/support/sample_models.h"
 
@@ -255,6 +260,29 @@ TEST_F(SaveFilesTest, AContractKindReadBackTakesAMissingPictureFromTheCatalogue)
   ASSERT_TRUE(read);
   EXPECT_EQ(read->DetailSprite.path, "icon:kind_site");
   EXPECT_EQ(read->Needs, kind->Needs);
+}
+
+// Hostile save files: whatever a file holds, the game never writes a save it cannot read back.
+TEST_F(SaveFilesTest, InvalidUtf8InASaveIsRepairedSoEverySaveIsValidUtf8) {
+  const std::string bad = "Jos\xE9 \xF0\x9F\x9A \xED\xA0\x80\xC0!";  // Latin-1, cut short, surrogate, overlong
+  GameModel model;
+  model.player_info.name = "@bad@";
+  model.team.members.assign(14, TeamMemeber{});
+  model.team.members[2] = TeamMemeber{true, "@bad@", 3};
+  // As another writer could have put it: the raw bytes inside the JSON strings.
+  std::string json = GameModelToJson(model);
+  for (std::size_t at; (at = json.find("@bad@")) != std::string::npos;) json.replace(at, 5, bad);
+  Write("game_datas.wxd", EncodeBase64(json));
+  GameManager& manager = StartGame();
+  const std::string repaired = "Jos\uFFFD \uFFFD \uFFFD\uFFFD\uFFFD\uFFFD!";
+  EXPECT_EQ(manager.game_data.player_info.name, repaired);
+  EXPECT_EQ(manager.game_data.team.members[2].name, repaired);
+  manager.SaveGame();
+  const auto saved = DecodeBase64(Read("game_datas.wxd"));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(engine::IsValidUtf8(*saved));
+  EXPECT_NE(saved->find("\"name\":\"" + repaired + "\""), std::string::npos);
+  EXPECT_TRUE(nlohmann::json::accept(*saved)) << "a strict parser reads it";
 }
 
 }  // namespace

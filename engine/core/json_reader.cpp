@@ -1,11 +1,13 @@
-#include "core/json_reader.h"
+#include "engine/core/json_reader.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-namespace gigsmith::json {
+#include "engine/core/utf8.h"
+
+namespace engine::json {
 namespace {
 
 constexpr int kMaxDepth = 64;
@@ -43,6 +45,15 @@ bool ParseWhole(std::string_view text, T& out) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
   out = value;
+  return true;
+}
+
+template <class F>
+bool ReadFinite(Reader& r, F& out) {
+  std::string_view text;
+  if (!r.ReadNumber(text)) return false;
+  F value{};
+  if (ParseWhole(text, value) && std::isfinite(value)) out = value;
   return true;
 }
 
@@ -127,7 +138,7 @@ bool Reader::NextKey(std::string_view& key) {
   const char* start = pos_ + 1;
   const char* p = start;
   while (p < end_ && *p != '"' && *p != '\\') ++p;
-  if (p < end_ && *p == '"') {
+  if (p < end_ && *p == '"' && IsValidUtf8(std::string_view(start, static_cast<std::size_t>(p - start)))) {
     key = std::string_view(start, static_cast<std::size_t>(p - start));
     pos_ = p + 1;
   } else {
@@ -149,7 +160,7 @@ bool Reader::ReadStringInto(std::string& out) {
   while (true) {
     const char* run = pos_;
     while (pos_ < end_ && *pos_ != '"' && *pos_ != '\\') ++pos_;
-    out.append(run, static_cast<std::size_t>(pos_ - run));
+    AppendValidUtf8(out, std::string_view(run, static_cast<std::size_t>(pos_ - run)));
     if (pos_ == end_) return Fail(), false;
     if (*pos_ == '"') {
       ++pos_;
@@ -309,19 +320,9 @@ bool ReadInt(Reader& r, int& out) {
   return true;  // consumed; a value that is no int of ours leaves the default
 }
 
-bool ReadFloat(Reader& r, float& out) {
-  std::string_view text;
-  if (!r.ReadNumber(text)) return false;
-  ParseWhole(text, out);
-  return true;
-}
+bool ReadFloat(Reader& r, float& out) { return ReadFinite(r, out); }
 
-bool ReadDouble(Reader& r, double& out) {
-  std::string_view text;
-  if (!r.ReadNumber(text)) return false;
-  ParseWhole(text, out);
-  return true;
-}
+bool ReadDouble(Reader& r, double& out) { return ReadFinite(r, out); }
 
 bool ReadBoolLenient(Reader& r, bool& out) {
   if (r.ReadBool(out)) return true;
@@ -350,4 +351,4 @@ bool ReadPicture(Reader& r, engine::SpriteRef& out) {
   return true;
 }
 
-}  // namespace gigsmith::json
+}  // namespace engine::json

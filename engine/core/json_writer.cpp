@@ -1,6 +1,8 @@
-#include "core/json_writer.h"
+#include "engine/core/json_writer.h"
 
-namespace gigsmith::json {
+#include "engine/core/utf8.h"
+
+namespace engine::json {
 
 void WriteString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -9,7 +11,7 @@ void WriteString(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text.data() + run, i - run);
+    AppendValidUtf8(out, text.substr(run, i - run));
     run = i + 1;
     switch (c) {
       case '"':
@@ -39,8 +41,8 @@ void WriteString(std::string& out, std::string_view text) {
         out += kHex[c & 0xf];
     }
   }
-  out.append(text.data() + run, text.size() - run);
+  AppendValidUtf8(out, text.substr(run));
   out += '"';
 }
 
-}  // namespace gigsmith::json
+}  // namespace engine::json
