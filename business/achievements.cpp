@@ -48,7 +48,7 @@ void GameManager::SetPlayerGlobalStats(std::string state, double value) {
 
   // The level counter starts from the first level gained, which is level 2.
   const double added = (state == "level_up" && *counter == 0.0) ? 2.0 : value;
-  *counter += added;
+  *counter = SaturatingSum(*counter, added);
 
   const StatReport* report = FindStatReport(state);
   if (report == nullptr) return;

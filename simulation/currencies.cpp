@@ -11,10 +11,10 @@ constexpr double kExpPerLevel = 200.0;
 }  // namespace
 
 void GameManager::AddMoney(double new_currency, bool save_game) {
-  double amount = new_currency;
-  if (game_data.game_state.has_kitty && amount > 0.0) amount *= 2.0;
+  double amount = HoldAmount(new_currency);
+  if (game_data.game_state.has_kitty && amount > 0.0) amount = HoldAmount(amount * 2.0);
   double& money = game_data.player_info.money;
-  money += amount;
+  money = SaturatingSum(money, amount);
   if (money < 0.0) money = 0.0;
   // A gain of billions counts as the largest count, never as an undefined conversion.
   if (amount > 0.0) UpdateQuestCounter("money_earn", SaturateToInt(amount), false, false);
@@ -26,12 +26,12 @@ void GameManager::AddMoney(double new_currency, bool save_game) {
 }
 
 void GameManager::AddDiamonds(double new_currency, bool save_game) {
+  const double amount = HoldAmount(new_currency);
   double& diamonds = game_data.player_info.diamonds;
-  diamonds += new_currency;
+  diamonds = SaturatingSum(diamonds, amount);
   if (diamonds < 0.0) diamonds = 0.0;
-  if (new_currency < 0.0) {
-    LogSpendCreditsEvent("Spend in-game Rockets currency (" + FormatN0(new_currency) + ")", "currency_0", "rockets",
-                         -new_currency);
+  if (amount < 0.0) {
+    LogSpendCreditsEvent("Spend in-game Rockets currency (" + FormatN0(amount) + ")", "currency_0", "rockets", -amount);
   }
   if (save_game) SaveGame();
   OnDiamondsChanged.Raise();
@@ -39,8 +39,8 @@ void GameManager::AddDiamonds(double new_currency, bool save_game) {
 
 void GameManager::AddExp(double new_exp, bool save_game) {
   BasePlayer& player = game_data.player_info;
-  const double gain = game_data.game_state.has_boombox ? 2.0 * new_exp : new_exp;
-  const double total = player.exp + gain;
+  const double gain = HoldAmount(game_data.game_state.has_boombox ? 2.0 * new_exp : new_exp);
+  const double total = SaturatingSum(player.exp, gain);
   const double threshold = player.level * kExpPerLevel;
   // One level per call: a remainder worth another level rises at the next call.
   if (total >= threshold) {

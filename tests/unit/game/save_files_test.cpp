@@ -263,6 +263,37 @@ TEST_F(SaveFilesTest, AContractKindReadBackTakesAMissingPictureFromTheCatalogue)
 }
 
 // Hostile save files: whatever a file holds, the game never writes a save it cannot read back.
+TEST_F(SaveFilesTest, AHugeBalanceThatOverflowsKeepsTheLargestAmountInTheNextSave) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  GameModel model;
+  model.player_info.money = kMax;
+  model.player_info.diamonds = kMax;
+  model.player_info.exp = kMax;
+  model.game_state.has_kitty = true;  // doubles the gain as well
+  model.stats.money_earn = kMax;
+  Write("game_datas.wxd", Encoded(model));
+  GameManager& manager = StartGame();
+  ASSERT_EQ(manager.game_data.player_info.money, kMax);
+  manager.AddMoney(kMax, false);
+  manager.AddDiamonds(kMax, false);
+  manager.AddExp(kMax, false);
+  manager.SetPlayerGlobalStats("money_earn", kMax);
+  const BasePlayer& player = manager.game_data.player_info;
+  EXPECT_EQ(player.money, kMax);
+  EXPECT_EQ(player.diamonds, kMax);
+  EXPECT_TRUE(std::isfinite(player.exp));
+  EXPECT_EQ(manager.game_data.stats.money_earn, kMax);
+  manager.AddMoney(-1e300, false);
+  EXPECT_LT(player.money, kMax) << "the balance still moves";
+  manager.AddMoney(kMax, true);
+  StopGame();
+
+  GameManager& again = StartGame();
+  EXPECT_EQ(again.game_data.player_info.money, kMax) << "not 0: the fortune survives the save";
+  EXPECT_EQ(again.game_data.player_info.diamonds, kMax);
+  EXPECT_EQ(again.game_data.stats.money_earn, kMax);
+}
+
 TEST_F(SaveFilesTest, InvalidUtf8InASaveIsRepairedSoEverySaveIsValidUtf8) {
   const std::string bad = "Jos\xE9 \xF0\x9F\x9A \xED\xA0\x80\xC0!";  // Latin-1, cut short, surrogate, overlong
   GameModel model;
