@@ -4,13 +4,13 @@
 #include "activities/rounding.h"
 #include "activities/work_rules.h"
 #include "core/game_manager.h"
+#include "core/tutorial_steps.h"
 #include "engine/core/random.h"
 
 namespace gigsmith {
 namespace {
 
 // The single offer of the tutorial's contract step.
-constexpr int kTutorialStep = 7;
 constexpr int kTutorialSize = 2;
 constexpr double kTutorialMoney = 250.0;
 constexpr double kTutorialExp = 20.0;
@@ -28,13 +28,18 @@ std::string ContractWorkId(const ContractInfo& contract) {
 
 }  // namespace
 
+void GameManager::MarkNewContractsSeen() {
+  game_data.work_info.has_new_contracts = false;
+  SaveGame();
+}
+
 void GameManager::GetContractsState() {
   WorkState& work = game_data.work_info;
   const BasePlayer& player = game_data.player_info;
   const auto& kinds = game_database.Components;
 
   std::vector<ContractInfo> offers;
-  if (player.tutorial_launched && player.tutorial_step == kTutorialStep) {
+  if (TutorialAt(player, TutorialStep::TakeContract)) {
     work.has_new_contracts = true;
     work.latest_generation_day = 0;
     if (!kinds.empty()) {

@@ -52,6 +52,7 @@ void GameManager::AddResearchPoints(int points) {
 }
 
 Refusal GameManager::CanBuyResearch(int category, int item) const {
+  // Any category past the third takes its item from the add-ons, as the panels have it.
   const ResearchDetail* detail = FindResearchItem(game_database, category, item);
   if (detail == nullptr) return Refusal::UnknownItem;
   if (IsResearched(game_data.research, category, item)) return Refusal::AlreadyOwned;

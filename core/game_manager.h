@@ -83,6 +83,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   GameServiceConfig game_service_config;
   bool game_service_signed_in = false;
   GameModel game_data;
+  // The model as the interface reads it: panels change it only through the manager's actions.
+  const GameModel& Model() const { return game_data; }
   SettingsModel game_settings;
   GameDatas game_database;
   bool WITH_CLOUD = true;
@@ -210,6 +212,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Contracts (activities/contracts.cpp). New offers for the day (or the tutorial's single
   // offer at its contract step); saves and raises OnContractsUpdated.
   void GetContractsState();
+  // The player has seen that fresh offers came: their "new" label goes (saved).
+  void MarkNewContractsSeen();
   // Takes the offer at `contractID`; refused while a work runs or for an index outside the
   // offers (the panel may show offers that a day end has replaced).
   void TakeContract(int contractID);
@@ -268,11 +272,27 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // restores food and mood.
   Refusal CanBuyFood(int offer) const;
   Refusal BuyFood(int offer);
+  // Creating the character (simulation/character.cpp): refused while a character exists, for
+  // an empty name or an avatar outside the catalogue's; then it writes the player, the
+  // starting money and rockets, the room's cat and posters and the class's skills (a class
+  // other than 0, 1 or 2 changes no skill), and saves.
+  static constexpr double kStartingRockets = 250.0;
+  static constexpr double kStartingMoney = 25000.0;
+  Refusal CanCreateCharacter(const std::string& name, int avatar) const;
+  Refusal CreateCharacter(const std::string& name, int avatar, int player_class);
+  // Finishing tutorial step `step` (core/tutorial_steps.cpp): refused unless the tutorial
+  // runs at that step, and at the computer step until a case and a monitor are owned; then
+  // it pays the step's reward, moves to the next step (ending the tutorial after the last)
+  // and saves.
+  Refusal CanCompleteTutorialStep(int step) const;
+  Refusal CompleteTutorialStep(int step);
   // 2 good, 1 fair, 0 poor: the first need below 80 decides (above 40 fair, else poor).
   int GetGeneralPlayerState();
   // Starting an activity clears the others and work (refused, with nothing raised, when its
   // need is full); stopping one resumes work when a work runs on an intact computer.
   void GoToSleep();
+  // The player is on the town map (no work advances there) or back in the office; not saved.
+  void SetOnMap(bool on_map);
   void WakeUp();
   void GoToChat();
   void StopChat();
@@ -450,6 +470,9 @@ class GameManager : public engine::Component, public RewardedVideoListener {
 
   void LogAchieveLevelEvent(int level);
   void LogCompleteRegistrationEvent(std::string registrationMethod);
+  // The first-run windows of the menu, once closed, are not shown again (core/first_run.cpp).
+  void MarkWelcomeShown();
+  void MarkPrivacyShown();
   void LogCompleteTutorialEvent(std::string contentData, std::string contentId, bool success);
   void LogSpendCreditsEvent(std::string contentData, std::string contentId, std::string contentType, double totalValue);
   void LogUnlockAchievementEvent(std::string description);
@@ -501,8 +524,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void SignInReply(SignInStatus status);
   // Reads a model file: its JSON text, or nothing when it is missing, or corrupt and set
   // aside without a readable backup.
-  template <class Model>
-  bool ReadModelFile(const std::string& path, Model& model);
+  template <class Record>
+  bool ReadModelFile(const std::string& path, Record& model);
   void OpenCloudSlot();
   // Wraps a service reply so that it does nothing once this manager is gone.
   template <class F>

@@ -92,8 +92,8 @@ void GameManager::HandleLog(const std::string& logString, const std::string& sta
   handling_log_ = false;
 }
 
-template <class Model>
-bool GameManager::ReadModelFile(const std::string& path, Model& model) {
+template <class Record>
+bool GameManager::ReadModelFile(const std::string& path, Record& model) {
   const engine::KeptFileRead read =
       engine::ReadKeptFile(path, "Файл конфигураций", [&model](const std::string& text, std::string& why) {
         const auto decoded = DecodeBase64(text);

@@ -74,7 +74,7 @@ void MenuLogic::Start() {
 
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const GameState& state = manager->game_data.game_state;
+  const GameState& state = manager->Model().game_state;
   if (!state.welcome_shown) {
     ShowWelcomeWindow();
     return;
@@ -134,9 +134,8 @@ void MenuLogic::HideWelcomeWindow() {
   if (WelcomePanel != nullptr) WelcomePanel->SetActive(false);
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  manager->game_data.game_state.welcome_shown = true;
-  manager->SaveGame();
-  if (!manager->game_data.game_state.privacy_shown) ShowPrivacyWindow();
+  manager->MarkWelcomeShown();
+  if (!manager->Model().game_state.privacy_shown) ShowPrivacyWindow();
 }
 
 void MenuLogic::HidePrivacyWindow() {
@@ -144,8 +143,7 @@ void MenuLogic::HidePrivacyWindow() {
   if (PrivacyPanel != nullptr) PrivacyPanel->SetActive(false);
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  manager->game_data.game_state.privacy_shown = true;
-  manager->SaveGame();
+  manager->MarkPrivacyShown();
   manager->LogCompleteRegistrationEvent("default");
 }
 
@@ -194,7 +192,7 @@ void MenuLogic::TogglePlayWindow() {
   _playTapSound();
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  if (manager->game_data.player_info.player_created) {
+  if (manager->Model().player_info.player_created) {
     StartTransition(goToGame());
   } else {
     StartTransition(showCharacterPanel());

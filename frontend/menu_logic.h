@@ -98,9 +98,6 @@ class MenuLogic : public engine::Component {
   void UpdateSettingsUI();
 
   // ---- Character creation (frontend/character_creation.cpp) ----
-  static constexpr int kStartingRockets = 250;
-  static constexpr int kStartingMoney = 25000;
-
   void toggleCreator();
   void nextAvatar();
   void prevAvatar();

@@ -11,11 +11,11 @@ namespace gigsmith {
 
 class GameManager;
 
-// The scripted tutorial of a new character: 18 steps (0 to 17, then 18 for done) kept in
-// BasePlayer::tutorial_step, so a restart resumes at the saved step. Each step either shows a
-// page and waits for its button, or waits for a game action: owning a case and a monitor
-// (step 4), starting a contract (7), the contract's completion panel closing (8), buying food
-// (11). Small rewards are paid on the way; the quests start at step 13.
+// The scripted tutorial of a new character, as the interface plays it: the steps, their pages,
+// what advances each and what each pays are the rules' table (core/tutorial_steps.h). This
+// driver shows a step's page (and its cue), or listens for the game action the step waits for,
+// and asks the manager to complete the step, which pays and saves; the step is kept in
+// BasePlayer::tutorial_step, so a restart resumes at the saved step.
 //
 // The game scene's other parts reach the one driver of the scene through Instance() (the
 // contract completion panel at step 8, a food purchase at step 11).
@@ -25,7 +25,6 @@ class TutorialManager : public engine::Component, public TutorialSteps {
   static void Reflect(engine::TypeBuilder<TutorialManager>& type);
 
   static constexpr int kPageCount = 14;
-  static constexpr int kFinishedStep = 18;
   static constexpr float kAudioDelay = 1.0f;
 
   static TutorialManager* Instance() { return instance; }
@@ -37,8 +36,8 @@ class TutorialManager : public engine::Component, public TutorialSteps {
 
   // Enters the current step: shows its page or waits for its event.
   void GetTutorialState();
-  // Finishes the current step and advances (page buttons, the events of steps 4 and 7, the
-  // completion panel at step 8, the food purchase at step 11).
+  // Finishes the current step and advances (page buttons, the computer's and the contract's
+  // events, the contract's completion panel, the fridge's purchase).
   void GoToNextTutorial() override;
 
   // The page shown for a step, or -1 for the steps that wait for the player to act.
@@ -52,7 +51,6 @@ class TutorialManager : public engine::Component, public TutorialSteps {
   void OnDestroy() override;
 
  private:
-  void Advance(GameManager& manager);
   void ShowPage(int page);
   void HidePage(int page);
   void PlayPageAudio(int page);

@@ -56,7 +56,7 @@ void ContractsUI::OffersChanged() {
 void ContractsUI::UpdateCurrentContract() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const WorkState& work = manager->game_data.work_info;
+  const WorkState& work = manager->Model().work_info;
   const auto& offers = work.available_contracts;
   if (offers.empty()) {
     SetShown(ContractUI, false);
@@ -100,7 +100,7 @@ void ContractsUI::UpdateCurrentContract() {
 void ContractsUI::SwitchNext() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const int count = static_cast<int>(manager->game_data.work_info.available_contracts.size());
+  const int count = static_cast<int>(manager->Model().work_info.available_contracts.size());
   currentContractID = count == 0 || currentContractID + 1 >= count ? 0 : currentContractID + 1;
   UpdateCurrentContract();
 }
@@ -108,7 +108,7 @@ void ContractsUI::SwitchNext() {
 void ContractsUI::SwitchPrev() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const int count = static_cast<int>(manager->game_data.work_info.available_contracts.size());
+  const int count = static_cast<int>(manager->Model().work_info.available_contracts.size());
   currentContractID = currentContractID - 1 < 0 || currentContractID - 1 >= count ? count - 1 : currentContractID - 1;
   if (currentContractID < 0) currentContractID = 0;
   UpdateCurrentContract();
@@ -117,7 +117,7 @@ void ContractsUI::SwitchPrev() {
 void ContractsUI::TakeContract() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const WorkState& work = manager->game_data.work_info;
+  const WorkState& work = manager->Model().work_info;
   // Refused while a work runs or when the offer on show is gone; the window shows what is there.
   if (work.work_started || currentContractID < 0 ||
       currentContractID >= static_cast<int>(work.available_contracts.size())) {

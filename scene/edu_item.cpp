@@ -91,11 +91,11 @@ void EduItem::WriteTexts() {
 void EduItem::CheckAvailable() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const bool locked = manager->game_data.player_info.level < LevelNeed;
+  const bool locked = manager->Model().player_info.level < LevelNeed;
   scene::SetShown(LockPanel, locked);
   if (locked)
     widgets::SetLabel(LockPanelText, Tr("AVAILABLE_FROM") + std::to_string(LevelNeed) + Tr("AVAILABLE_FROM2"));
-  if (PuchaseButton != nullptr) PuchaseButton->SetInteractable(!manager->game_data.work_info.work_started);
+  if (PuchaseButton != nullptr) PuchaseButton->SetInteractable(!manager->Model().work_info.work_started);
 }
 
 void EduItem::PurchaseItem() {

@@ -22,13 +22,13 @@ GameController::GameController() = default;
 GameController::~GameController() = default;
 
 GameManager& GameController::Manager() const { return *GameManager::Instance(); }
-GameModel& GameController::Model() const { return Manager().game_data; }
+const GameModel& GameController::Model() const { return Manager().Model(); }
 
 void GameController::Start() {
   if (GameManager::Instance() == nullptr) return;  // a scene opened without the loader
   _playRandomMusic();
   _setupGameState();
-  Model().player_info.is_on_map = false;
+  Manager().SetOnMap(false);
 
   const WorkState& work = Model().work_info;
   if (work.work_started && work.is_contract) _startContract();

@@ -272,7 +272,7 @@ class GameController : public ComputerWindows {
   // The scene's tutorial driver, wherever the scene placed it.
   TutorialManager* FindTutorial() const;
   GameManager& Manager() const;
-  GameModel& Model() const;
+  const GameModel& Model() const;
 
   std::vector<EventSubscription> subscriptions_;
 };

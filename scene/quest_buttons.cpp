@@ -3,6 +3,7 @@
 // awards, and the completed notice.
 
 #include "core/game_manager.h"
+#include "core/tutorial_steps.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scene/game_controller.h"
@@ -18,7 +19,7 @@ namespace {
 // The current quest of the chain, or null before the chain starts, at its end (the last entry
 // is never offered) and for an index a save file holds outside the catalogue.
 const QuestItem* CurrentQuest(const GameManager& manager) {
-  const int current = manager.game_data.quest_state.current_quest;
+  const int current = manager.Model().quest_state.current_quest;
   const auto& quests = manager.game_database.QuestsDB;
   if (current < 0 || current >= static_cast<int>(quests.size()) - 1) return nullptr;
   return &quests[static_cast<std::size_t>(current)];
@@ -38,7 +39,7 @@ void ShowAward(engine::GameObject* award, double amount, const std::string& suff
 
 void GameController::CheckQuestsStatus() {
   const BasePlayer& player = Model().player_info;
-  if (player.tutorial_launched && player.tutorial_step < 14) return;
+  if (TutorialBefore(player, TutorialStep::StudyPage)) return;  // the quests page was not confirmed yet
   const QuestItem* quest = CurrentQuest(Manager());
   if (quest == nullptr) return;  // the buttons keep their last state
   const int count = Model().quest_state.cuest_counter;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/tutorial_steps.h"
 #include "engine/core/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
@@ -145,7 +146,7 @@ engine::Routine GameController::CTEND() {
   co_await engine::WaitForSeconds(kEndPanelSeconds);
   SetShown(ContractEndPnl, false);
   const BasePlayer& player = Model().player_info;
-  if (player.tutorial_launched && player.tutorial_step == 8) {
+  if (TutorialAt(player, TutorialStep::FinishContract)) {
     if (TutorialManager* tutorial = FindTutorial()) tutorial->GoToNextTutorial();
     Manager().GetContractsState();
   }
@@ -278,11 +279,9 @@ void GameController::BuyResearch(int category, int item) {
 // ---- new offers ----
 
 void GameController::_newContractsGenerated() {
-  WorkState& work = Model().work_info;
-  if (!work.has_new_contracts || Model().player_info.tutorial_launched) return;
-  work.has_new_contracts = false;
+  if (!Model().work_info.has_new_contracts || Model().player_info.tutorial_launched) return;
   ShowAndRestart(At(NewLabels, 1));
-  Manager().SaveGame();
+  Manager().MarkNewContractsSeen();
 }
 
 TutorialManager* GameController::FindTutorial() const {

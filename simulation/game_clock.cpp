@@ -14,12 +14,10 @@ void GameManager::UpdateGameTime() {
 
   if (player.time < kDayLength) {
     player.time += frame_time;
-    if (player.tutorial_launched && player.tutorial_step == kTutorialContractStep &&
-        game_data.work_info.available_contracts.empty()) {
+    if (TutorialAt(player, TutorialStep::TakeContract) && game_data.work_info.available_contracts.empty()) {
       GetContractsState();
     }
-    if (player.tutorial_step > kTeamTutorialStep && player.level > kTeamLevel &&
-        game_data.team.available_team.empty()) {
+    if (TutorialShowedTheCompany(player) && player.level > kTeamLevel && game_data.team.available_team.empty()) {
       GetTeamState();
       UpdateTeamSalary();
     }
@@ -54,7 +52,7 @@ void GameManager::EndDay() {
     GetContractsState();
   }
   const TeamInfo& team = game_data.team;
-  if (player.tutorial_step > kTeamTutorialStep && player.level > kTeamLevel && team.available_team.empty() &&
+  if (TutorialShowedTheCompany(player) && player.level > kTeamLevel && team.available_team.empty() &&
       team.latest_generation_day != player.day_number) {
     GetTeamState();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_model.h"
+#include "core/tutorial_steps.h"
 
 namespace gigsmith::game_clock {
 
@@ -28,16 +29,14 @@ inline constexpr int kPlayCheers = 10;
 inline constexpr int kActivityEndsAbove = 94;
 
 // Needs fall, and the character sleeps, chats and plays by the clock, only once the tutorial
-// is over or past its early steps.
-inline constexpr int kLastEarlyTutorialStep = 10;
-inline bool TutorialFarEnough(const BasePlayer& player) {
-  return !player.tutorial_launched || player.tutorial_step > kLastEarlyTutorialStep;
-}
+// is over or has come to the meal.
+inline bool TutorialFarEnough(const BasePlayer& player) { return !TutorialBefore(player, TutorialStep::BuyFood); }
 
-// The tutorial step at which the clock keeps the single tutorial offer on the table.
-inline constexpr int kTutorialContractStep = 7;
-// Hire candidates appear once the tutorial is past this step and the player above this level.
-inline constexpr int kTeamTutorialStep = 16;
+// Hire candidates appear once the tutorial has come to its last page (or is over) and the
+// player is above this level.
+inline bool TutorialShowedTheCompany(const BasePlayer& player) {
+  return player.tutorial_step >= StepNumber(TutorialStep::CompanyPage);
+}
 inline constexpr int kTeamLevel = 7;
 // Fans follow the product from this level up (the level is "greater than").
 inline constexpr int kFansLevel = 7;

@@ -65,6 +65,8 @@ void ResumeWork(GameModel& model) {
 
 }  // namespace
 
+void GameManager::SetOnMap(bool on_map) { game_data.player_info.is_on_map = on_map; }
+
 void GameManager::GoToSleep() {
   BasePlayer& player = game_data.player_info;
   if (player.sleep >= kNeedMax) return;

@@ -96,6 +96,11 @@ Refusal GameManager::BuyPCPart(bool is_monitor, int detail_index) {
 }
 
 Refusal GameManager::CanTuneComputer() const {
+  // Only a whole computer (a case and a monitor) can be tuned.
+  const RoomObjectsStates& room = game_data.room_state;
+  if (InstalledPart(game_database.PC_Blocks, room.pc_box) == nullptr ||
+      InstalledPart(game_database.PC_Monitors, room.pc_monitor) == nullptr)
+    return Refusal::NotOwned;
   if (TunePrice(game_data.room_state.pc_tune) > game_data.player_info.money) return Refusal::NotEnoughMoney;
   return Refusal::None;
 }

@@ -78,7 +78,7 @@ void CameraController::HandleMouse() {
 void CameraController::UpdatePosition() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const int room = manager->game_data.game_state.current_room;
+  const int room = manager->Model().game_state.current_room;
   if (room == latestOffice) return;
   latestOffice = room;
   if (room < 0 || room >= static_cast<int>(kOfficeX.size())) return;

@@ -43,7 +43,7 @@ void CharacterController::OnDestroy() { subscriptions_.clear(); }
 void CharacterController::CheckPlayerState() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const BasePlayer& player = manager->game_data.player_info;
+  const BasePlayer& player = manager->Model().player_info;
   if (player.is_sleep)
     GoSleep();
   else if (player.is_work || player.is_playing || player.is_chating)
@@ -64,7 +64,7 @@ void CharacterController::GoWork() {
   widgets::Stop(SnoreSounds);
   widgets::PlayLoop(KeyboardSound);
   const GameManager* manager = GameManager::Instance();
-  const BasePlayer* player = manager ? &manager->game_data.player_info : nullptr;
+  const BasePlayer* player = manager ? &manager->Model().player_info : nullptr;
   engine::GameObject* effect = nullptr;
   if (player != nullptr) {
     if (player->is_chating)

@@ -21,7 +21,7 @@ void DayNight::Start() { _anim = gameObject()->GetComponent<engine::Animator>();
 void DayNight::Update(float) {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr || _anim == nullptr) return;
-  _anim->SetNormalizedTime(DayFraction(manager->game_data.player_info.time));
+  _anim->SetNormalizedTime(DayFraction(manager->Model().player_info.time));
 }
 
 }  // namespace gigsmith

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
+#include "core/tutorial_steps.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
@@ -74,8 +75,8 @@ void FridgeItem::PurchaseItem() {
   if (manager_ptr == nullptr || !ShowOutcome(manager_ptr->BuyFood(FoodIndex))) return;
   GameManager& manager = *manager_ptr;
 
-  const BasePlayer& player = manager.game_data.player_info;
-  if (player.tutorial_launched && player.tutorial_step == kTutorialFoodStep) {
+  const BasePlayer& player = manager.Model().player_info;
+  if (TutorialAt(player, TutorialStep::BuyFood)) {
     widgets::SetShown(engine::Scenes().Find(kFridgePanelPath), false);
     if (TutorialSteps* tutorial = TutorialSteps::Running()) tutorial->GoToNextTutorial();
   }

@@ -14,7 +14,6 @@ class FridgeItem : public ShopItem {
   static constexpr const char* kTypeName = "FridgeItem";
   static void Reflect(engine::TypeBuilder<FridgeItem>& type);
 
-  static constexpr int kTutorialFoodStep = 11;
   static constexpr const char* kFridgePanelPath = "Canvas/FridgeUI";
 
   // Which meal of the catalogue's FridgeOffers the panel offers; the rest is read from there.

@@ -44,7 +44,7 @@ void PCController::OnDisable() {
 void PCController::UpdatePCDetails() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const RoomObjectsStates& room = manager->game_data.room_state;
+  const RoomObjectsStates& room = manager->Model().room_state;
   ShowPart(PCMonitor, manager->game_database.PC_Monitors, room.pc_monitor);
   ShowPart(PCBlock, manager->game_database.PC_Blocks, room.pc_box);
 }
@@ -52,7 +52,7 @@ void PCController::UpdatePCDetails() {
 void PCController::UpdatePCDamage() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  widgets::SetShown(Damaged, manager->game_data.room_state.is_damaged);
+  widgets::SetShown(Damaged, manager->Model().room_state.is_damaged);
 }
 
 }  // namespace gigsmith

@@ -70,7 +70,7 @@ void PCItem::CheckAvailable() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr || CurrentItem == nullptr) return;
   ShowLock(CurrentItem->need_level);
-  const RoomObjectsStates& room = manager->game_data.room_state;
+  const RoomObjectsStates& room = manager->Model().room_state;
   const GameDatas& catalogue = manager->game_database;
   const int owned = IsMonitor ? widgets::InstalledIndex(room.pc_monitor, catalogue.PC_Monitors)
                               : widgets::InstalledIndex(room.pc_box, catalogue.PC_Blocks);

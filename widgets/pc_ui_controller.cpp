@@ -31,7 +31,7 @@ void PCUIController::Reflect(engine::TypeBuilder<PCUIController>& type) {
 void PCUIController::AfterOpen() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const RoomObjectsStates& room = manager->game_data.room_state;
+  const RoomObjectsStates& room = manager->Model().room_state;
   const bool broken = room.is_damaged;
   widgets::SetShown(FixPC, broken);
   for (engine::GameObject* button : {UpgradePC, ChatPC, GamesPC, EduPC}) widgets::SetShown(button, !broken);

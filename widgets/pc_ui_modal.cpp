@@ -14,7 +14,7 @@ namespace gigsmith {
 namespace {
 
 // A tuning level as the window counts it: a save file's negative value counts as 0.
-int TuneLevelOf(const GameManager& manager) { return std::max(manager.game_data.room_state.pc_tune, 0); }
+int TuneLevelOf(const GameManager& manager) { return std::max(manager.Model().room_state.pc_tune, 0); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void PCUIModal::SwitchTab(int tab) {
 bool PCUIModal::ComputerComplete() const {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return false;
-  const RoomObjectsStates& room = manager->game_data.room_state;
+  const RoomObjectsStates& room = manager->Model().room_state;
   return widgets::InstalledIndex(room.pc_box, manager->game_database.PC_Blocks) != -1 &&
          widgets::InstalledIndex(room.pc_monitor, manager->game_database.PC_Monitors) != -1;
 }
@@ -102,7 +102,7 @@ void PCUIModal::TunePC() {
     return;
   }
   // A failed attempt breaks the computer.
-  const bool success = !manager->game_data.room_state.is_damaged;
+  const bool success = !manager->Model().room_state.is_damaged;
   if (GCInstance != nullptr)
     GCInstance->ShowTunePCResult(success);
   else

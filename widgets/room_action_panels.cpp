@@ -1,6 +1,7 @@
 #include "widgets/room_action_panels.h"
 
 #include "core/game_manager.h"
+#include "core/tutorial_steps.h"
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
@@ -8,11 +9,11 @@ namespace gigsmith {
 using widgets::SetShown;
 
 bool TutorialKeepsRoomClosed() {
-  constexpr int kLastClosedStep = 9;
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return false;
-  const BasePlayer& player = manager->game_data.player_info;
-  return player.tutorial_launched && player.tutorial_step <= kLastClosedStep;
+  const BasePlayer& player = manager->Model().player_info;
+  // The fridge and the sofa open once the tutorial has asked for a meal.
+  return TutorialBefore(player, TutorialStep::FoodPage);
 }
 
 void FridgeUIController::Reflect(engine::TypeBuilder<FridgeUIController>& type) {
@@ -38,14 +39,14 @@ void SofaUIController::Reflect(engine::TypeBuilder<SofaUIController>& type) {
 
 void SofaUIController::AfterOpen() {
   const GameManager* manager = GameManager::Instance();
-  const bool asleep = manager != nullptr && manager->game_data.player_info.is_sleep;
+  const bool asleep = manager != nullptr && manager->Model().player_info.is_sleep;
   SetShown(EnableBTN, !asleep);
   SetShown(DisableBTN, asleep);
 }
 
 void SofaUIController::DoAction(bool) {
   if (GameManager* manager = GameManager::Instance()) {
-    if (manager->game_data.player_info.is_sleep)
+    if (manager->Model().player_info.is_sleep)
       manager->WakeUp();
     else
       manager->GoToSleep();

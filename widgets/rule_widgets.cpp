@@ -32,7 +32,7 @@ void ButtonLocker::OnDestroy() { subscription_.Reset(); }
 void ButtonLocker::UpdateLocker() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const bool locked = manager->game_data.player_info.level < levelToUnlock;
+  const bool locked = manager->Model().player_info.level < levelToUnlock;
   if (_button != nullptr) _button->SetInteractable(!locked);
   widgets::SetShown(_locker, locked);
 }

@@ -24,7 +24,7 @@ void ShopItem::FindCommonParts() {
 
 void ShopItem::ShowLock(int required) {
   GameManager* manager = GameManager::Instance();
-  const bool locked = manager != nullptr && manager->game_data.player_info.level < required;
+  const bool locked = manager != nullptr && manager->Model().player_info.level < required;
   widgets::SetShown(LockPanel, locked);
   if (locked) widgets::SetLabel(LockPanelText, LockText(required));
 }

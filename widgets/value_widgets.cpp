@@ -45,7 +45,7 @@ void ExpValue::Listen(GameManager& manager) { Follow(manager, {&GameManager::OnE
 void ExpValue::Redraw() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const BasePlayer& player = manager->game_data.player_info;
+  const BasePlayer& player = manager->Model().player_info;
   widgets::SetLabel(_text, FormatN0(player.exp) + " / " + FormatN0(player.level * kExpPerLevel) + " XP");
 }
 
@@ -69,7 +69,7 @@ void PCValue::Redraw() {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   // A negative tuning level from a save file would turn the figure negative: it counts as 0.
-  const int tune = std::max(manager->game_data.room_state.pc_tune, 0);
+  const int tune = std::max(manager->Model().room_state.pc_tune, 0);
   widgets::SetLabel(_text, FormatN0(static_cast<double>(manager->GetPCState(is_power)) * (tune + 1)));
 }
 
@@ -83,14 +83,14 @@ void DayNightValue::Listen(GameManager& manager) {
 void DayNightValue::Redraw() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  widgets::SetLabel(_text, std::to_string(manager->game_data.player_info.day_number) + " " + widgets::Tr("DAY"));
+  widgets::SetLabel(_text, std::to_string(manager->Model().player_info.day_number) + " " + widgets::Tr("DAY"));
 }
 
 void NameValue::Reflect(engine::TypeBuilder<NameValue>&) {}
 void NameValue::Redraw() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  widgets::SetLabel(_text, manager->game_data.player_info.name);
+  widgets::SetLabel(_text, manager->Model().player_info.name);
 }
 
 void ExpBar::Reflect(engine::TypeBuilder<ExpBar>& type) {
@@ -119,7 +119,7 @@ void ExpBar::OnDestroy() { subscription_.Reset(); }
 void ExpBar::UpdateStateIndicators() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr || _anim == nullptr) return;
-  const BasePlayer& player = manager->game_data.player_info;
+  const BasePlayer& player = manager->Model().player_info;
   const float fraction = Fraction(player.exp, player.level);
   char ratio[32];
   std::snprintf(ratio, sizeof ratio, "%.3f", static_cast<double>(fraction));

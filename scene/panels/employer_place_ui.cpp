@@ -59,7 +59,7 @@ void EmployerPlaceUI::HideIfClickedOutside(engine::GameObject* panel) {
 void EmployerPlaceUI::UpdatePanels() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const TeamMemeber* member = panels::AtIndex(manager->game_data.team.members, place_id);
+  const TeamMemeber* member = panels::AtIndex(manager->Model().team.members, place_id);
   if (member == nullptr || !member->has_employer) {
     panels::SetShown(NoEmployerUI, true);
     panels::SetShown(ActionCaller, false);
@@ -70,7 +70,7 @@ void EmployerPlaceUI::UpdatePanels() {
   panels::SetShown(ActionCaller, true);
   widgets::SetLabel(EmployerName, member->name);
   widgets::SetLabel(EmployerLevel, std::to_string(member->level));
-  widgets::SetLabel(EmployerState, widgets::Tr(StateKey(*member, manager->game_data.work_info.work_started)));
+  widgets::SetLabel(EmployerState, widgets::Tr(StateKey(*member, manager->Model().work_info.work_started)));
   if (MoodBar != nullptr) MoodBar->SetFillAmount(EnergyFraction(*member));
 }
 
@@ -78,7 +78,7 @@ void EmployerPlaceUI::ShowActionCaller() {
   panels::SetShown(ActionPanel, true);
   const GameManager* manager = panels::Manager();
   if (manager == nullptr || ActionPanel == nullptr) return;
-  const TeamMemeber* member = panels::AtIndex(manager->game_data.team.members, place_id);
+  const TeamMemeber* member = panels::AtIndex(manager->Model().team.members, place_id);
   if (engine::GameObject* holiday = panels::FindByName(*ActionPanel, kHolidayButton))
     panels::SetInteractable(holiday->GetComponent<engine::Button>(), member != nullptr && !member->in_otpusk);
 }

@@ -56,7 +56,7 @@ void InvestProfileItem::OnDestroy() {
 void InvestProfileItem::UpdateItem() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const CompanyInfo* company = panels::AtIndex(manager->game_data.companies.list, company_id);
+  const CompanyInfo* company = panels::AtIndex(manager->Model().companies.list, company_id);
   if (company == nullptr) return;
   _currentCompany = *company;
   if (GCR != nullptr && CompanyLogo != nullptr) {

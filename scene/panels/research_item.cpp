@@ -71,7 +71,7 @@ void ResearchItem::UpdateItem() {
   widgets::SetLabel(PointsUI, FormatN0(d->PointsNeed));
   widgets::SetLabel(PriceUI, FormatN0(d->MoneyNeed));
 
-  const bool researched = IsResearched(manager->game_data.research, category, item);
+  const bool researched = IsResearched(manager->Model().research, category, item);
   // The design screen sits beside the controller on its object.
   const ProductController* design =
       GI_Instance != nullptr ? GI_Instance->gameObject()->GetComponent<ProductController>() : nullptr;

@@ -14,7 +14,7 @@ void ResearchPointsValue::Awake() { _txt = gameObject()->GetComponent<engine::Te
 
 void ResearchPointsValue::Update(float) {
   if (const GameManager* manager = panels::Manager())
-    widgets::SetLabel(_txt, FormatN0(manager->game_data.research.points));
+    widgets::SetLabel(_txt, FormatN0(manager->Model().research.points));
 }
 
 }  // namespace gigsmith

@@ -72,7 +72,7 @@ void TeamHireUI::OnDestroy() { locale_changed_.Reset(); }
 void TeamHireUI::UpdateCurrentTeam() {
   GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const TeamInfo& team = manager->game_data.team;
+  const TeamInfo& team = manager->Model().team;
   const int count = static_cast<int>(team.available_team.size());
   if (count == 0) {
     panels::SetShown(TeamUI, false);
@@ -103,7 +103,7 @@ void TeamHireUI::UpdateCurrentTeam() {
 void TeamHireUI::SwitchNext() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const int count = static_cast<int>(manager->game_data.team.available_team.size());
+  const int count = static_cast<int>(manager->Model().team.available_team.size());
   currentTeamID = currentTeamID + 1 >= count ? 0 : currentTeamID + 1;
   UpdateCurrentTeam();
 }
@@ -111,7 +111,7 @@ void TeamHireUI::SwitchNext() {
 void TeamHireUI::SwitchPrev() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const int count = static_cast<int>(manager->game_data.team.available_team.size());
+  const int count = static_cast<int>(manager->Model().team.available_team.size());
   currentTeamID = currentTeamID - 1 < 0 ? count - 1 : currentTeamID - 1;
   UpdateCurrentTeam();
 }
@@ -119,7 +119,7 @@ void TeamHireUI::SwitchPrev() {
 void TeamHireUI::TakeTeam() {
   GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const TeamInfo& team = manager->game_data.team;
+  const TeamInfo& team = manager->Model().team;
   const TeamMemeber* candidate = panels::AtIndex(team.available_team, currentTeamID);
   if (candidate == nullptr || OccupiedSeats(team) >= team.max_team) {
     UpdateCurrentTeam();

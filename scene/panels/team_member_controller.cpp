@@ -15,7 +15,7 @@ void TeamMemberController::Reflect(engine::TypeBuilder<TeamMemberController>& ty
 void TeamMemberController::Update(float) {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const TeamMemeber* member = panels::AtIndex(manager->game_data.team.members, place_id);
+  const TeamMemeber* member = panels::AtIndex(manager->Model().team.members, place_id);
   if (member == nullptr) return;
   // Only the figure of the employee's appearance is shown (the controller's chair update
   // agrees); a free desk, or an appearance without a figure from an old or edited file,
@@ -30,7 +30,7 @@ void TeamMemberController::Update(float) {
   auto* animator = figure != nullptr ? figure->GetComponent<engine::Animator>() : nullptr;
   if (animator == nullptr) return;
   animator->SetBool(kAwayParameter, member->in_otpusk);
-  animator->SetBool(kWorkParameter, !member->in_otpusk && manager->game_data.work_info.work_started);
+  animator->SetBool(kWorkParameter, !member->in_otpusk && manager->Model().work_info.work_started);
 }
 
 }  // namespace gigsmith

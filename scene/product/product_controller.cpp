@@ -89,7 +89,7 @@ void ProductController::Reflect(engine::TypeBuilder<ProductController>& type) {
 
 GameController* ProductController::Controller() const { return gameObject()->GetComponent<GameController>(); }
 GameManager& ProductController::Manager() const { return *GameManager::Instance(); }
-GameModel& ProductController::Model() const { return Manager().game_data; }
+const GameModel& ProductController::Model() const { return Manager().Model(); }
 
 void ProductController::Start() {
   if (GameManager::Instance() == nullptr) return;  // a scene opened without the loader

@@ -118,7 +118,7 @@ class ProductController : public engine::Component {
 
   GameController* Controller() const;
   GameManager& Manager() const;
-  GameModel& Model() const;
+  const GameModel& Model() const;
 
   EventSubscription reviews_completed_;
 };

@@ -52,7 +52,7 @@ void ProjectUpdator::Update(float) {
 void ProjectUpdator::UpdateProject() {
   const GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const ProjectInfo& project = manager->game_data.project;
+  const ProjectInfo& project = manager->Model().project;
   if (GI_Instance != nullptr && ProjectLogo != nullptr)
     if (const engine::SpriteRef* logo = panels::AtIndex(GI_Instance->CompanyLogos, project.project_logo))
       ProjectLogo->SetSprite(*logo);
@@ -88,7 +88,7 @@ void FansUpdatorUI::Update(float) {
   }
   _timeToUpdate = kFansRefreshFrames;
   if (const GameManager* manager = panels::Manager())
-    widgets::SetLabel(_text, FormatN0(manager->game_data.game_state.current_fans));
+    widgets::SetLabel(_text, FormatN0(manager->Model().game_state.current_fans));
 }
 
 }  // namespace gigsmith

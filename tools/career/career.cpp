@@ -18,6 +18,7 @@
 #include "activities/work_rules.h"
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
+#include "core/tutorial_steps.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
@@ -31,23 +32,22 @@ using namespace gigsmith;
 const fs::path kSource = GIGSMITH_SOURCE_DIR;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Starting skills of the three classes, in the order development, apps, games, speed,
-// design, art, management, marketing (as the character creation sets them).
-constexpr int kClassSkills[3][8] = {{5, 3, 2, 3, 1, 1, 1, 1}, {1, 2, 3, 2, 5, 5, 1, 1}, {1, 2, 1, 5, 1, 1, 5, 3}};
 // Bar prices as the room's bar sells them.
 constexpr double kBarBusinessPrice = 25000.0;
 constexpr double kHealPrice = 850.0;
 constexpr int kHealAdds = 15;
 
 struct Course {
+  int index;
   std::string perk;
-  int adds, points;
+  int adds;
   double price;
   int level;
 };
 struct Food {
+  int index;
   double price;
-  int food, mood, level;
+  int food, level;
 };
 struct Office {
   int level;
@@ -66,9 +66,9 @@ Content ReadContent() {
   const nlohmann::json doc = nlohmann::json::parse(in);
   Content c;
   for (const auto& e : doc["Courses"])
-    c.courses.push_back({e["PerkCode"], e["PerkAdds"], e["ScoresNeed"], e["Price"], e["Level"]});
+    c.courses.push_back({static_cast<int>(c.courses.size()), e["PerkCode"], e["PerkAdds"], e["Price"], e["Level"]});
   for (const auto& e : doc["FridgeOffers"])
-    c.food.push_back({e["MoneyNeed"], e["FoodAdds"], e["MoodAdds"], e["RequiredLevel"]});
+    c.food.push_back({static_cast<int>(c.food.size()), e["MoneyNeed"], e["FoodAdds"], e["RequiredLevel"]});
   for (const auto& e : doc["Offices"]) c.offices.push_back({e["level_need"], e["price"], e["seats"]});
   return c;
 }
@@ -120,31 +120,18 @@ class Career {
   BasePlayer& P() { return gm_->game_data.player_info; }
   GameModel& M() { return gm_->game_data; }
 
-  // Where the tutorial leaves a new player: created with the class's skills, the first case
-  // and monitor bought, the tutorial's money and experience paid, the quests begun.
+  // Where the tutorial leaves a new player, through the player's own actions: the character
+  // created with the class's skills, the first case and monitor bought, every step of the
+  // tutorial finished (its money and experience paid, the quests begun).
   void StartAfterTutorial() {
-    BasePlayer& p = P();
-    p.player_created = true;
-    p.tutorial_launched = false;
-    p.tutorial_step = 21;
-    p.diamonds = 250;
-    p.money = 25000;
-    M().game_state.has_kitty = M().game_state.has_posters = true;
-    int* skills[8] = {&p.development, &p.apps, &p.games, &p.speed, &p.design, &p.art, &p.management, &p.marketing};
-    for (int i = 0; i < 8; ++i) *skills[i] = kClassSkills[class_][i];
+    gm_->CreateCharacter("Career", 0, class_);
     BuyPart(false, 0);
     BuyPart(true, 0);
-    for (double exp : {500.0, 200.0, 200.0}) gm_->AddExp(exp, false);
-    for (double money : {250.0, 1000.0, 1000.0, 500.0}) gm_->AddMoney(money, false);  // the cat doubles them
-    M().quest_state.current_quest = 0;
+    for (const TutorialStepRule& rule : kTutorialSteps) gm_->CompleteTutorialStep(StepNumber(rule.step));
     gm_->GetContractsState();
   }
 
-  void BuyPart(bool monitor, int index) {
-    const auto& list = monitor ? gm_->game_database.PC_Monitors : gm_->game_database.PC_Blocks;
-    gm_->AddMoney(-list[static_cast<std::size_t>(index)].price, false);
-    gm_->BuyPCDetail(monitor, index, false);
-  }
+  void BuyPart(bool monitor, int index) { gm_->BuyPCPart(monitor, index); }
 
   bool Busy() const {
     const BasePlayer& p = gm_->game_data.player_info;
@@ -174,11 +161,7 @@ class Career {
       for (const Food& f : content_.food)
         if (f.level <= p.level && f.price * 10 <= p.money && (best == nullptr || f.food > best->food)) best = &f;
       if (best == nullptr && !content_.food.empty() && content_.food[0].price <= p.money) best = &content_.food[0];
-      if (best != nullptr) {
-        gm_->AddMoney(-best->price, false);
-        gm_->AddPlayerState("eat", best->food, false);
-        if (best->mood > 0) gm_->AddPlayerState("happy", best->mood, false);
-      }
+      if (best != nullptr) gm_->BuyFood(best->index);
     }
     if (p.heal < 60 && p.money >= kHealPrice * 5) {
       gm_->AddMoney(-kHealPrice, false);
@@ -245,10 +228,7 @@ class Career {
             (best == nullptr || c.adds > best->adds ||
              (c.adds == best->adds && gm_->GetPlayerPerk(c.perk) < gm_->GetPlayerPerk(best->perk))))
           best = &c;
-      if (best != nullptr) {
-        gm_->AddMoney(-best->price, false);
-        gm_->AddExp(20, false);
-        gm_->StartEducation(best->perk, best->adds, best->points);
+      if (best != nullptr && gm_->BuyCourse(best->index) == Refusal::None) {
         contracts_since_course_ = 0;
         ++courses_;
         return;
@@ -267,12 +247,7 @@ class Career {
           if (d.PointsNeed < best_points) best_cat = cat, best_item = i, best_points = d.PointsNeed;
         }
       }
-      if (best_cat >= 0) {
-        const ResearchDetail& d = ResearchItems(gm_->game_database, best_cat)[static_cast<std::size_t>(best_item)];
-        gm_->AddMoney(-d.MoneyNeed, false);
-        m.research.points -= d.PointsNeed;
-        gm_->AddExp(20, false);
-        gm_->StartResearch(best_cat, best_item);
+      if (best_cat >= 0 && gm_->BuyResearch(best_cat, best_item) == Refusal::None) {
         ++researches_;
         return;
       }

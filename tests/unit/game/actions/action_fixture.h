@@ -22,6 +22,19 @@ class ActionFixture : public CareerFixture {
       journal_hooks_.push_back(std::make_unique<Hook>(this, named.name, manager->*named.event));
   }
 
+  // Asks the query, then runs the action: both give `expected`, and a refusal leaves the model
+  // as it was, with nothing saved and nothing raised.
+  template <class Query, class Action>
+  void ExpectOutcome(Refusal expected, Query query, Action action) {
+    Journal();
+    EXPECT_EQ(query(), expected) << "the query";
+    const std::string before = GameModelToJson(model());
+    EXPECT_EQ(action(), expected) << "the action";
+    if (expected == Refusal::None) return;
+    EXPECT_EQ(GameModelToJson(model()), before) << "a refusal changes nothing";
+    EXPECT_TRUE(Journal().empty()) << "a refusal saves and raises nothing";
+  }
+
   // What happened since the last call: "save" for a written game file, else the notification's
   // name ("OnMoneyChanged").
   std::vector<std::string> Journal() {

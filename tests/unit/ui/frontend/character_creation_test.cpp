@@ -142,6 +142,8 @@ TEST_F(CreationTest, ClassSkillTables) {
       {1, 2, 1, 5, 1, 1, 5, 3},
   }};
   for (int classn = 0; classn < 3; ++classn) {
+    StopGame();
+    RemoveSavedFiles();  // a new player each time: a created character is never created again
     StartGame(kCreationScene);
     Find("Canvas/Creation")->SetActive(true);
     ToNameStep(classn);

@@ -1,5 +1,6 @@
 #include "frontend/tutorial_manager.h"
 
+#include "core/tutorial_steps.h"
 #include "engine/ui/audio_source.h"
 #include "frontend/tutorial_page.h"
 #include "unit/ui/support/ui_fixture.h"
@@ -205,7 +206,7 @@ TEST_F(TutorialTest, LastPageEndsTheTutorialForGood) {
   OpenAt(16);
   Confirm(12);
   Confirm(13);
-  EXPECT_EQ(step(), TutorialManager::kFinishedStep);
+  EXPECT_EQ(step(), StepNumber(TutorialStep::Finished));
   EXPECT_FALSE(manager().game_data.player_info.tutorial_launched);
   EXPECT_EQ(PagesShown(), 0);
   bool reported = false;

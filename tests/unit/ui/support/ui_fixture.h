@@ -147,8 +147,7 @@ class UiFixture : public ::testing::Test {
   void Open(const std::string& scene_xml, const Prepare& prepare = {}, const std::string& scene_name = "Office",
             engine::Vec2 screen = kScreen) {
     StopGame();
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    RemoveSavedFiles();
     StartGame(scene_xml, scene_name, screen, [&prepare](GameManager& manager) {
       manager.game_data.player_info.player_created = true;
       manager.game_data.player_info.tutorial_launched = false;
@@ -160,6 +159,11 @@ class UiFixture : public ::testing::Test {
   void LeaveScene() {
     engine_->scenes().LoadScene("Elsewhere");
     Frame();
+  }
+  // Forgets what earlier runs saved: the next start is a first launch.
+  void RemoveSavedFiles() {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      if (entry.is_regular_file()) std::filesystem::remove(entry.path());
   }
   void StopGame() {
     ui_.reset();
