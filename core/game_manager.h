@@ -305,6 +305,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void AddDiamonds(double new_currency, bool save_game);
   // At most one level per call; the remainder carries over (level L needs L x 200).
   void AddExp(double new_exp, bool save_game);
+  static constexpr double kExpPerLevel = 200.0;
+  static double ExpForNextLevel(int level) { return level * kExpPerLevel; }
   double GetMoney();
   double GetDiamonds();
   double GetLevel();

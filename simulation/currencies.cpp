@@ -4,12 +4,6 @@
 #include "simulation/amount_format.h"
 
 namespace gigsmith {
-namespace {
-
-constexpr double kExpPerLevel = 200.0;
-
-}  // namespace
-
 void GameManager::AddMoney(double new_currency, bool save_game) {
   double amount = HoldAmount(new_currency);
   if (game_data.game_state.has_kitty && amount > 0.0) amount = HoldAmount(amount * 2.0);
@@ -41,7 +35,7 @@ void GameManager::AddExp(double new_exp, bool save_game) {
   BasePlayer& player = game_data.player_info;
   const double gain = HoldAmount(game_data.game_state.has_boombox ? 2.0 * new_exp : new_exp);
   const double total = SaturatingSum(player.exp, gain);
-  const double threshold = player.level * kExpPerLevel;
+  const double threshold = ExpForNextLevel(player.level);
   // One level per call: a remainder worth another level rises at the next call.
   if (total >= threshold) {
     player.exp = total - threshold;

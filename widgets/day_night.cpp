@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/animator.h"
+#include "simulation/game_clock.h"
 
 namespace gigsmith {
 
@@ -11,7 +12,7 @@ void DayNight::Reflect(engine::TypeBuilder<DayNight>&) {}
 
 float DayNight::DayFraction(float time) {
   if (!std::isfinite(time)) return 0.0f;
-  double fraction = std::fmod(static_cast<double>(time) / kDayLength, 1.0);
+  double fraction = std::fmod(static_cast<double>(time) / game_clock::kDayLength, 1.0);
   if (fraction < 0.0) fraction += 1.0;
   return static_cast<float>(fraction);
 }

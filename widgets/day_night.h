@@ -17,8 +17,6 @@ class DayNight : public engine::Component {
   static constexpr const char* kTypeName = "DayNight";
   static void Reflect(engine::TypeBuilder<DayNight>& type);
 
-  static constexpr double kDayLength = 240.0;
-
   engine::Animator* _anim = nullptr;
 
   // The place in the day animation for a time of day: 0 at its start, below 1 at its end; a

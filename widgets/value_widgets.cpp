@@ -12,12 +12,6 @@
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
-namespace {
-
-constexpr double kExpPerLevel = 200.0;
-
-}  // namespace
-
 void CurrencyUI::Reflect(engine::TypeBuilder<CurrencyUI>& type) {
   type.Field("is_money", &CurrencyUI::is_money).Op("UpdateCurrency", &CurrencyUI::UpdateCurrency);
 }
@@ -46,7 +40,7 @@ void ExpValue::Redraw() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
   const BasePlayer& player = manager->Model().player_info;
-  widgets::SetLabel(_text, FormatN0(player.exp) + " / " + FormatN0(player.level * kExpPerLevel) + " XP");
+  widgets::SetLabel(_text, FormatN0(player.exp) + " / " + FormatN0(GameManager::ExpForNextLevel(player.level)) + " XP");
 }
 
 void PerkValue::Reflect(engine::TypeBuilder<PerkValue>& type) {
@@ -99,7 +93,7 @@ void ExpBar::Reflect(engine::TypeBuilder<ExpBar>& type) {
 
 float ExpBar::Fraction(double exp, int level) {
   if (level <= 0 || !std::isfinite(exp)) return 0.0f;
-  const float fraction = static_cast<float>(exp) / (static_cast<float>(level) * static_cast<float>(kExpPerLevel));
+  const float fraction = static_cast<float>(exp) / static_cast<float>(GameManager::ExpForNextLevel(level));
   return std::clamp(fraction, 0.0f, 1.0f);
 }
 
