@@ -74,10 +74,12 @@ Application::Application(const Options& options, std::unique_ptr<Backend> backen
                                                                    return !engine::Platform::FindAsset(path).empty();
                                                                  }));
   InstallGameService();
+  local_services_ = std::make_unique<LocalServices>(options_, engine_);
 }
 
 Application::~Application() {
   engine_.scenes().CloseAll();
+  local_services_.reset();
   if (game_service_ != nullptr) {
     engine_.RemoveFrameHook(game_service_hook_);
     Services::Install(static_cast<GameService*>(nullptr));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/backend.h"
+#include "app/local_services.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_runtime.h"
@@ -46,6 +47,7 @@ class Application {
   std::unique_ptr<Backend> backend_;
   int game_service_hook_ = 0;
   bool minimised_by_script_ = false;
+  std::unique_ptr<LocalServices> local_services_;  // made after the engine, gone before it
 
   void InstallGameService();
   void UpdateBackground();

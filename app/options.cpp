@@ -19,6 +19,9 @@ std::string UsageText() {
          "  --size WxH          screen size of headless runs and their screenshots (default 1280x720)\n"
          "  --scene NAME        start from scene NAME (the loader still makes the game manager)\n"
          "  --quit-after SECONDS  close the window after that long (measurements)\n"
+         "  --break-seconds S   length of a sponsored break (default 15, 1 when headless)\n"
+         "  --cloud-dir DIR     keep the cloud saved games in DIR (default: \"cloud\" beside the\n"
+         "                      data folder when playing; none in headless runs)\n"
          "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
          "                      every frame (implies --headless; see also --seed, --dt)\n"
          "  --help              show this text\n"
@@ -105,6 +108,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.quit_after = *seconds;
+    } else if (arg == "--break-seconds") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      auto seconds = engine::ParseFloat(v);
+      if (!seconds || !(*seconds >= 0.0f) || *seconds > 3600.0f) {
+        error = "--break-seconds needs seconds from 0 to 3600, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.break_seconds = *seconds;
+    } else if (arg == "--cloud-dir") {
+      const char* v = value(arg);
+      if (!v) return std::nullopt;
+      if (*v == '\0') {
+        error = "--cloud-dir needs a folder";
+        return std::nullopt;
+      }
+      o.cloud_dir = v;
     } else if (arg == "--monkey") {
       const char* v = value(arg);
       if (!v) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "frontend/loader_logic.h"
 #include "frontend/localization_ui_text.h"
 #include "frontend/menu_logic.h"
+#include "frontend/privacy_details.h"
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
 #include "scene/panels/panel_types.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<AchievementRow>();
   types.Add<LeaderboardRow>();
   types.Add<GameServiceScreens>();
+  types.Add<PrivacyDetails>();
   RegisterWidgetTypes(types);
   RegisterSceneTypes(types);
   RegisterPanelTypes(types);

@@ -1,5 +1,6 @@
 #include "scene/scene_types.h"
 
+#include "scene/breaks/sponsored_break.h"
 #include "scene/closable_panel.h"
 #include "scene/contracts_ui.h"
 #include "scene/edu_item.h"
@@ -14,6 +15,7 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
   types.Add<EduItem>();
   types.Add<ClosablePanel>();
   RegisterProductTypes(types);
+  types.Add<SponsoredBreak>();
 }
 
 }  // namespace gigsmith

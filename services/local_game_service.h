@@ -65,6 +65,9 @@ class LocalGameService final : public GameService {
   // runs the replies; requests made by a reply wait for the next call.
   void DeliverReplies();
 
+  // Where the saved games are kept: empty when this build keeps none.
+  const std::string& cloud_folder() const { return cloud_folder_; }
+
   // The player's standing, in the account's order.
   std::vector<AchievementStanding> Achievements();
   std::vector<LeaderboardStanding> Leaderboards();
@@ -85,6 +88,7 @@ class LocalGameService final : public GameService {
   void WriteIfChanged();
 
   std::string path_;
+  std::string cloud_folder_;
   std::vector<AchievementStanding> achievements_;
   std::vector<LeaderboardStanding> leaderboards_;
   std::vector<Work> requests_;

@@ -13,6 +13,7 @@ struct Installed {
   RewardedVideo* video = &inert_video;
   LocalNotifications* notifications = &inert_notifications;
   GameServicePresenter* presenter = nullptr;
+  RewardedBreakPresenter* break_presenter = nullptr;
 };
 
 Installed& State() {
@@ -38,6 +39,12 @@ GameServicePresenter* Services::Presenter() { return State().presenter; }
 void Services::InstallPresenter(GameServicePresenter* presenter) { State().presenter = presenter; }
 void Services::RemovePresenter(GameServicePresenter* presenter) {
   if (State().presenter == presenter) State().presenter = nullptr;
+}
+
+RewardedBreakPresenter* Services::BreakPresenter() { return State().break_presenter; }
+void Services::InstallBreakPresenter(RewardedBreakPresenter* presenter) { State().break_presenter = presenter; }
+void Services::RemoveBreakPresenter(RewardedBreakPresenter* presenter) {
+  if (State().break_presenter == presenter) State().break_presenter = nullptr;
 }
 
 }  // namespace gigsmith

@@ -4,6 +4,7 @@
 #include "services/game_service.h"
 #include "services/game_service_presenter.h"
 #include "services/local_notifications.h"
+#include "services/rewarded_break_presenter.h"
 #include "services/rewarded_video.h"
 
 namespace gigsmith {
@@ -30,6 +31,11 @@ class Services {
   static GameServicePresenter* Presenter();
   static void InstallPresenter(GameServicePresenter* presenter);
   static void RemovePresenter(GameServicePresenter* presenter);
+
+  // What shows the local rewarded breaks in the open scene, by the same rules.
+  static RewardedBreakPresenter* BreakPresenter();
+  static void InstallBreakPresenter(RewardedBreakPresenter* presenter);
+  static void RemoveBreakPresenter(RewardedBreakPresenter* presenter);
 };
 
 }  // namespace gigsmith

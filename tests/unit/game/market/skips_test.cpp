@@ -199,6 +199,39 @@ TEST_F(SkipsTest, ASkipIsRefusedWithItsReason) {
   }
 }
 
+// The day's video, once watched, is used up for every kind of work until the day changes,
+// whoever asks; rockets still work.
+TEST_F(SkipsTest, ASecondVideoTheSameDayIsRefused) {
+  manager.ads_is_ready = true;
+  Work(0, 40);
+  model.player_info.day_number = 12;
+  model.game_state.latest_ads_day = 11;
+  manager.SkipContract(true);
+  FinishVideo(ShowResult::Finished);
+  ASSERT_EQ(model.work_info.current_points, 10);
+  ASSERT_EQ(model.game_state.latest_ads_day, 12);
+
+  for (const SkipKind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    services.video.shown.clear();
+    manager.ads_action.clear();
+    const int boosts = Events("ads_boost");
+    kind.skip(manager, true);
+    EXPECT_TRUE(services.video.shown.empty());
+    EXPECT_EQ(manager.ads_action, "");
+    EXPECT_EQ(Events("ads_boost"), boosts);
+  }
+  model.player_info.diamonds = 25.0;
+  manager.SkipContract(false);
+  EXPECT_EQ(model.work_info.current_points, 40);
+
+  Work(0, 40);
+  model.player_info.day_number = 13;
+  services.video.shown.clear();
+  manager.SkipResearch(true);
+  EXPECT_EQ(services.video.shown, std::vector<std::string>{"rewardedVideo"}) << "a new day, a new video";
+}
+
 TEST_F(SkipsTest, OnlyTheRewardedPlacementMakesTheVideoReady) {
   manager.ads_is_ready = false;
   manager.OnAdsReady("banner");
