@@ -20,6 +20,8 @@ namespace gigsmith {
 
 class LocalizationManager;
 class GameScriptModel;
+enum class SpecialEvent;
+struct OfflineEarnings;
 
 // The long-lived manager: created with the loader scene, kept across every scene change and
 // reached through GameManager::Instance(). It owns the game model, the settings and the
@@ -361,6 +363,22 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Adds to the lifetime counter named by a quest key and reports it (business/achievements.h);
   // fed by every UpdateQuestCounter. Other keys do nothing.
   void SetPlayerGlobalStats(std::string state, double value);
+
+  // ======== Chance and time away (simulation/chance_payouts.cpp, simulation/offline_earnings.cpp) ========
+  // The scene decides when a bot walks in and how an event ends (simulation/chance_events.h);
+  // these pay for it. Each saves once, at its last count.
+
+  // The bot tapped: draws the bonus, pays it with its experience and counts "bonuses_used";
+  // returns the drawn amount (what the notice shows, before the cat's doubling).
+  double CollectBotBonus();
+  // A special event decided: won pays and counts "events_completed" and the event's own key,
+  // lost takes money, gives a little experience and counts "events_completed".
+  void EndSpecialEvent(SpecialEvent event, bool won);
+  // Pays for the time since the last save by the tiers of simulation/offline_earnings.h and
+  // saves (so a second call pays only for the time after the first); the tier Hours also
+  // brings a running work to its end. Nothing while the tutorial runs, for a clock set back
+  // or for a date that does not read (logged as an error).
+  OfflineEarnings CollectOfflineEarnings();
 
   // ======== Product market (activities/product_market.cpp) ========
 

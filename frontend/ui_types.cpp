@@ -8,6 +8,7 @@
 #include "frontend/privacy_details.h"
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
+#include "scene/events/event_types.h"
 #include "scene/panels/panel_types.h"
 #include "scene/scene_types.h"
 #include "widgets/widget_types.h"
@@ -28,6 +29,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   RegisterWidgetTypes(types);
   RegisterSceneTypes(types);
   RegisterPanelTypes(types);
+  RegisterEventTypes(types);
 }
 
 }  // namespace gigsmith

@@ -183,6 +183,53 @@ def events(root):
     d.add(poly(star_points(120, 126, 80, 40), fill=MUSTARD_S), poly(star_points(120, 120, 80, 40), fill=MUSTARD),
           poly(star_points(120, 120, 80, 40), stroke=INK, sw=6), path('M100 120L116 136L144 104', stroke=PAPER, sw=12))
     d.save(root, 'art/events/level_up.svg')
+    welcome(root)
+
+
+def coin(d, x, y, r):
+    """A gold coin with its rim and a dollar stroke, lit from the upper left."""
+    d.add(circle(x, y + 3, r, fill=MUSTARD_S), circle(x, y, r, fill=MUSTARD),
+          circle(x, y, r * 0.66, stroke=MUSTARD_S, sw=3), circle(x, y, r, stroke=INK, sw=4 if r > 16 else 3))
+
+
+def welcome(root):
+    # time away, less than a day: an alarm clock on a little pile of coins, 200 x 160
+    d = Doc(200, 160)
+    d.add(ellipse(100, 150, 84, 8, fill=SHADOW, fo=0.18))
+    for x, y in ((150, 132), (162, 118), (148, 104)):
+        d.add(ellipse(x, y + 4, 26, 9, fill=MUSTARD_S), ellipse(x, y, 26, 9, fill=MUSTARD), ellipse(x, y, 26, 9, stroke=INK, sw=3.5))
+    for s in (-1, 1):
+        d.add(line(90 + s * 30, 40, 90 + s * 40, 26, stroke=INK, sw=7),
+              circle(90 + s * 42, 24, 13, fill=CORAL), circle(90 + s * 42, 24, 13, stroke=INK, sw=4))
+        d.add(line(90 + s * 30, 128, 90 + s * 38, 144, stroke=INK, sw=8))
+    d.add(circle(90, 84, 52, fill=SKY_L), path('M90 32A52 52 0 0 1 90 136A62 62 0 0 0 90 32Z', fill=SKY_S, fo=0.5),
+          circle(90, 84, 42, fill=PAPER), circle(90, 84, 52, stroke=INK, sw=6))
+    for k in range(12):
+        a = math.radians(k * 30)
+        r1 = 34 if k % 3 else 30
+        d.add(line(90 + r1 * math.cos(a), 84 + r1 * math.sin(a), 90 + 38 * math.cos(a), 84 + 38 * math.sin(a),
+                   stroke=INK, sw=3 if k % 3 else 4))
+    d.add(line(90, 84, 90, 56, stroke=INK, sw=6), line(90, 84, 112, 94, stroke=CORAL_S, sw=5), circle(90, 84, 5, fill=INK))
+    coin(d, 34, 128, 18)
+    d.save(root, 'art/events/offline.svg')
+    # a day or more away: the office door open on a warm light, a banner of coins, 200 x 160
+    d = Doc(200, 160)
+    d.add(ellipse(100, 152, 86, 7, fill=SHADOW, fo=0.18))
+    d.add(rect(58, 14, 84, 138, 10, fill=WALNUT_S), rect(66, 22, 68, 130, 6, fill=MUSTARD_L))
+    d.add(path('M66 22H134V152H66Z', fill=MUSTARD_L), path('M100 22H134V152H100Z', fill=MUSTARD, fo=0.45))
+    d.add(path('M66 22L40 32V148L66 152Z', fill=WALNUT), path('M66 22L40 32V148L66 152Z', stroke=INK, sw=5),
+          circle(48, 92, 4, fill=MUSTARD))
+    d.add(rect(58, 14, 84, 138, 10, stroke=INK, sw=6))
+    for k in range(7):
+        a = math.radians(-150 + k * 20)
+        d.add(line(100 + 40 * math.cos(a), 96 + 40 * math.sin(a), 100 + 62 * math.cos(a), 96 + 62 * math.sin(a),
+                   stroke=PAPER, sw=5, so=0.8))
+    coin(d, 160, 120, 20)
+    coin(d, 176, 86, 14)
+    coin(d, 24, 128, 14)
+    d.add(poly(star_points(172, 30, 14, 6), fill=MUSTARD), poly(star_points(172, 30, 14, 6), stroke=INK, sw=3),
+          poly(star_points(28, 48, 10, 4), fill=PAPER))
+    d.save(root, 'art/events/welcome_back.svg')
 
 
 def build(root):

@@ -36,7 +36,9 @@ TEST(FirstSceneTest, TheOfficeOpenedFirstShowsTheSavedGame) {
     EXPECT_EQ(runner.RunText("frames 2\n"
                              "wait-scene GameScene 1\n"
                              "expect player_info.tutorial_step 18\n"
-                             "expect-text Canvas/Hud/Money/Value \"$28,420\"\n",
+                             // $28,420 saved, and the welcome back for the days since that save.
+                             "expect-text Canvas/Hud/Money/Value \"$88,420\"\n"
+                             "expect-object Canvas/WelcomeBackUI active\n",
                              "first scene"),
               0)
         << output.str();
