@@ -170,12 +170,12 @@ void GameManager::ProcessContract() {
   if (work.contract_deadline < player.day_number) {
     work.deadline_complete = false;
     const double penalty = contract.moneyAdds * kLatePenalty;
-    AddMoney(penalty, false);
+    AddMoneyOn(MoneyLine::Contracts, penalty, false);
     work.latest_money = penalty;
   } else {
     work.deadline_complete = true;
     work.latest_money = contract.moneyAdds;
-    AddMoney(contract.moneyAdds, false);
+    AddMoneyOn(MoneyLine::Contracts, contract.moneyAdds, false);
   }
 
   work.currentContract = ContractInfo{};

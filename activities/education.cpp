@@ -35,7 +35,7 @@ Refusal GameManager::BuyCourse(int course) {
   if (const Refusal refusal = CanBuyCourse(course); refusal != Refusal::None) return refusal;
   const CourseOffer offer = *FindCourse(game_database, course);
   ActionTransaction action(*this);
-  AddMoney(-offer.Price, false);
+  AddMoneyOn(MoneyLine::Courses, -offer.Price, false);
   AddExp(kPurchaseExp, false);
   StartEducation(offer.PerkCode, offer.PerkAdds, offer.ScoresNeed);
   return Refusal::None;

@@ -102,7 +102,7 @@ void GameManager::UpdateProjectRevenue() {
   const float price = Draw().Range(band.price_min, band.price_max);
   const double earnings = Nearest(price * static_cast<float>(fan_installs + market_installs));
   product.project_revenue += earnings;
-  AddMoney(earnings, false);
+  AddMoneyOn(MoneyLine::ProductSales, earnings, false);
   if (days_left <= 0) CloseProject();
 }
 
@@ -153,7 +153,7 @@ Refusal GameManager::PromoteProject(int promote, double& gained) {
   ActionTransaction action(*this);
   gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
-  AddMoney(-campaign.cost, false);
+  AddMoneyOn(MoneyLine::Campaigns, -campaign.cost, false);
   ProjectInfo& product = game_data.project;
   product.project_installs += gained;
   product.project_price += campaign.cost;
@@ -182,7 +182,7 @@ Refusal GameManager::PromoteFans(int promote, double& gained) {
   ActionTransaction action(*this);
   gained = Draw().Range(campaign.gain_min, campaign.gain_max);
   AddExp(kCampaignExp, false);
-  AddMoney(-campaign.cost, false);
+  AddMoneyOn(MoneyLine::Campaigns, -campaign.cost, false);
   game_data.game_state.current_fans += gained;
   // The fan base outlives products: a campaign between them goes on no product's budget.
   if (game_data.project.is_released) game_data.project.project_price += campaign.cost;

@@ -66,7 +66,7 @@ Refusal GameManager::BuyResearch(int category, int item) {
   if (const Refusal refusal = CanBuyResearch(category, item); refusal != Refusal::None) return refusal;
   const ResearchDetail detail = *FindResearchItem(game_database, category, item);
   ActionTransaction action(*this);
-  AddMoney(-detail.MoneyNeed, false);
+  AddMoneyOn(MoneyLine::Research, -detail.MoneyNeed, false);
   game_data.research.points -= detail.PointsNeed;  // no notification: OnResPointsAdded means a gain
   AddExp(kPurchaseExp, false);
   StartResearch(category, item);

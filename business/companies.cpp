@@ -40,7 +40,7 @@ void GameManager::MoveCompanyMarket() {
       continue;
     }
     companies.payouts += paid;
-    AddMoney(paid, false);
+    AddMoneyOn(MoneyLine::Shares, paid, false);
   }
 }
 

@@ -75,7 +75,7 @@ void GameManager::UpdateTeamSalary() {
   for (TeamMemeber& member : game_data.team.members) {
     if (!member.has_employer) continue;
     if (member.salary <= game_data.player_info.money) {
-      AddMoney(-member.salary, false);
+      AddMoneyOn(MoneyLine::Salaries, -member.salary, false);
     } else if (Draw().Range(0, 5) != 0) {
       member = TeamMemeber{};
       anyone_left = true;
@@ -117,7 +117,7 @@ void GameManager::TakeTeam(int current_team_id) {
   if (seat == team.members.end()) return;
 
   const TeamMemeber hired = team.available_team[static_cast<std::size_t>(current_team_id)];
-  AddMoney(-hired.salary, false);
+  AddMoneyOn(MoneyLine::Salaries, -hired.salary, false);
   AddExp(kHireExp, false);
   UpdateQuestCounter("team_hired", 1, false, false);
   *seat = hired;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/career_history.h"
 #include "core/game_datas.h"
 #include "core/game_event.h"
 #include "core/game_model.h"
+#include "core/money_ledger.h"
 #include "core/refusal.h"
 #include "core/settings_model.h"
 #include "engine/core/component.h"
@@ -87,6 +89,11 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   GameModel game_data;
   // The model as the interface reads it: panels change it only through the manager's actions.
   const GameModel& Model() const { return game_data; }
+  // The career's days so far (core/career_history.h), and the money of the day under way.
+  const std::vector<HistoryRecord>& History() const;
+  const DayLedger& DayMoney() const { return day_ledger_; }
+  // Ends the day in the history: one record of the day that ended (simulation/game_clock.cpp).
+  void RecordHistoryDay(int day);
   SettingsModel game_settings;
   GameDatas game_database;
   bool WITH_CLOUD = true;
@@ -304,6 +311,11 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Currencies, experience and levels (simulation/currencies.cpp). Callers check prices; a
   // currency never falls below 0. The cat doubles money gains, the music box experience gains.
   void AddMoney(double new_currency, bool save_game);
+  // AddMoney booked on a line of the day's money (core/money_ledger.h).
+  void AddMoneyOn(MoneyLine line, double new_currency, bool save_game) {
+    MoneyLineScope scope(*this, line);
+    AddMoney(new_currency, save_game);
+  }
   void AddDiamonds(double new_currency, bool save_game);
   // At most one level per call; the remainder carries over (level L needs L x 200).
   void AddExp(double new_exp, bool save_game);
@@ -534,6 +546,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
 
  private:
   friend class ActionTransaction;
+  friend class MoneyLineScope;
   engine::Routine LoadLevelAfterDelay(std::string name);
   void LoadCatalogue();
   void InitializeSettings();
@@ -562,6 +575,10 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   std::shared_ptr<GameManager*> alive_ = std::make_shared<GameManager*>(this);
   // Open player actions (ActionTransaction) and whether one of their steps asked for a save.
   int action_depth_ = 0;
+  // The day's money by line, booked by AddMoney, and the career's history it goes into.
+  DayLedger day_ledger_;
+  MoneyLine money_line_ = MoneyLine::Other;
+  std::unique_ptr<CareerHistory> history_;
   bool action_save_pending_ = false;
 };
 

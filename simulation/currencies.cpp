@@ -8,8 +8,10 @@ void GameManager::AddMoney(double new_currency, bool save_game) {
   double amount = HoldAmount(new_currency);
   if (game_data.game_state.has_kitty && amount > 0.0) amount = HoldAmount(amount * 2.0);
   double& money = game_data.player_info.money;
+  const double before = money;
   money = SaturatingSum(money, amount);
   if (money < 0.0) money = 0.0;
+  day_ledger_.Book(money_line_, money - before);
   // A gain of billions counts as the largest count, never as an undefined conversion.
   if (amount > 0.0) UpdateQuestCounter("money_earn", SaturateToInt(amount), false, false);
   if (amount < 0.0) {

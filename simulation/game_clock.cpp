@@ -42,9 +42,9 @@ void GameManager::EndDay() {
   LogDaysInGame(player.day_number);
 
   const BusinessStates& business = game_data.business;
-  if (business.has_bar) AddMoney(kBarIncome, false);
-  if (business.has_store) AddMoney(kStoreIncome, false);
-  if (business.has_consulting) AddMoney(kConsultingIncome, false);
+  if (business.has_bar) AddMoneyOn(MoneyLine::Businesses, kBarIncome, false);
+  if (business.has_store) AddMoneyOn(MoneyLine::Businesses, kStoreIncome, false);
+  if (business.has_consulting) AddMoneyOn(MoneyLine::Businesses, kConsultingIncome, false);
 
   const WorkState& work = game_data.work_info;
   if (!player.tutorial_launched &&
@@ -62,6 +62,7 @@ void GameManager::EndDay() {
   SaveGame();
   OnDayChanged.Raise();
   if (game_data.project.is_released) UpdateProjectRevenue();
+  RecordHistoryDay(player.day_number - 1);
 }
 
 void GameManager::StateTick() {
