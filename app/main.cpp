@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 
 #include "app/application.h"
@@ -6,6 +7,7 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/window_backend.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<gigsmith::Backend> backend;
   if (options->headless) {
+    // The fixed step sees frame time only; the date and time stand still too, moved by the
+    // runner's `clock` alone, so a script's time away is exactly what it says.
+    engine::LocalClock::Pin(std::chrono::system_clock::now());
     backend = std::make_unique<gigsmith::HeadlessBackend>(options->dt);
   } else {
     gigsmith::WindowOptions window;

@@ -1,6 +1,9 @@
 // The bot and the special events as the office shows them.
 #include "scene/events/random_events_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -39,7 +42,8 @@ void RandomEventsController::Reflect(engine::TypeBuilder<RandomEventsController>
       .Field("SE_Time", &T::SE_Time)
       .Op("ProcessMinigame", &T::ProcessMinigame)
       .Op("ShowBot", &T::ShowBot)
-      .Op("StartSpecialEvent", &T::StartSpecialEvent);
+      .Op("StartSpecialEvent", &T::StartSpecialEvent)
+      .Op("StartSpecialEventAt", &T::StartSpecialEventAt);
 }
 
 GameManager* RandomEventsController::Manager() const { return GameManager::Instance(); }
@@ -115,7 +119,9 @@ void RandomEventsController::GenerateSpecialEvents(float delta_time) {
   if (const auto started = events_.UpdateSpecialEventDraw(delta_time, engine::Random::Global())) Begin(*started);
 }
 
-void RandomEventsController::StartSpecialEvent(std::string kind) {
+void RandomEventsController::StartSpecialEvent(std::string kind) { StartSpecialEventAt(std::move(kind), 0.0f); }
+
+void RandomEventsController::StartSpecialEventAt(std::string kind, float enemy) {
   if (Manager() == nullptr) return;
   if (kind != "virus" && kind != "attack") {
     engine::Log::Warning("StartSpecialEvent: \"" + kind + "\" is neither \"virus\" nor \"attack\"");
@@ -128,6 +134,7 @@ void RandomEventsController::StartSpecialEvent(std::string kind) {
   }
   const SpecialEvent event = kind == "virus" ? SpecialEvent::Virus : SpecialEvent::Attack;
   events_.Begin(event);
+  events_.RaceOf(event).enemy = std::clamp(enemy, 0.0f, 0.99f);
   Begin(event);
 }
 

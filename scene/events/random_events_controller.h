@@ -58,6 +58,8 @@ class RandomEventsController : public engine::Component {
   // warning, while the tutorial keeps events away.
   void ShowBot();
   void StartSpecialEvent(std::string kind);
+  // The same with the enemy's bar already at `enemy` (below 1), to show a race near its end.
+  void StartSpecialEventAt(std::string kind, float enemy);
 
   const ChanceEvents& state() const { return events_; }
 
