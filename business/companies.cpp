@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "business/company_shares.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
 #include "engine/core/random.h"
@@ -44,24 +45,36 @@ void GameManager::MoveCompanyMarket() {
   }
 }
 
-void GameManager::BuyCompany(int company, int value) {
+Refusal GameManager::CanBuyCompany(int company, int value) const {
+  const auto& list = game_data.companies.list;
+  if (company < 0 || static_cast<std::size_t>(company) >= list.size()) return Refusal::UnknownItem;
+  const CompanyInfo& target = list[static_cast<std::size_t>(company)];
+  // A company owned outright has no share left to sell; a purchase would only take the money.
+  if (OwnedOutright(target)) return Refusal::AlreadyOwned;
+  if (SharePrice(target, value) > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::BuyCompany(int company, int value) {
+  if (const Refusal refusal = CanBuyCompany(company, value); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
   Companies& companies = game_data.companies;
-  if (company < 0 || static_cast<std::size_t>(company) >= companies.list.size()) return;
-  const float fraction = ShareFraction(value);
-  const double price = SharePrice(companies.list[static_cast<std::size_t>(company)], value);
-  AddExp(kSharePurchaseExp, false);
-  AddMoney(-price, false);
-  companies.payments += price;
   CompanyInfo& bought = companies.list[static_cast<std::size_t>(company)];
-  bought.my_percentage += fraction;
+  const double price = SharePrice(bought, value);
+  AddExp(kSharePurchaseExp, false);
+  AddMoneyOn(MoneyLine::Purchases, -price, false);
+  companies.payments += price;
+  bought.my_percentage += ShareFraction(value);
+  // Reported again on every later purchase of a company held at a quarter or more.
   if (bought.my_percentage >= kTraderShare) UnlockTraderAchievement();
   if (bought.my_percentage >= 1.0f) {
     bought.my_percentage = 1.0f;
     bought.my_company = true;
     bought.ceo_name = game_data.player_info.name;
   }
-  OnCompanyPurchased.Raise();
   SaveGame();
+  OnCompanyPurchased.Raise();
+  return Refusal::None;
 }
 
 int GameManager::GetOwnedCompaniesNumber(bool full_owned) {

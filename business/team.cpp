@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "engine/core/random.h"
@@ -20,10 +21,15 @@ constexpr int kVinylRelief = 5;
 constexpr int EnergyMaxAt(int level) { return 2 * level + 100; }
 
 // The employee at a seat, or nullptr for an empty seat or an index outside the seats.
-TeamMemeber* Employee(TeamInfo& team, int seat) {
+template <class Team>
+auto Employee(Team& team, int seat) -> decltype(&team.members[0]) {
   if (seat < 0 || static_cast<std::size_t>(seat) >= team.members.size()) return nullptr;
-  TeamMemeber& member = team.members[static_cast<std::size_t>(seat)];
+  auto& member = team.members[static_cast<std::size_t>(seat)];
   return member.has_employer ? &member : nullptr;
+}
+
+bool HasEmptySeat(const TeamInfo& team) {
+  return std::any_of(team.members.begin(), team.members.end(), [](const TeamMemeber& m) { return !m.has_employer; });
 }
 
 std::string CandidateName(int skin) {
@@ -108,51 +114,88 @@ void GameManager::UpdateTeamMood() {
   }
 }
 
-void GameManager::TakeTeam(int current_team_id) {
+int GameManager::OccupiedSeats() const {
+  const auto& members = game_data.team.members;
+  return static_cast<int>(
+      std::count_if(members.begin(), members.end(), [](const TeamMemeber& m) { return m.has_employer; }));
+}
+
+Refusal GameManager::CanTakeTeam(int current_team_id) const {
+  const TeamInfo& team = game_data.team;
+  if (current_team_id < 0 || static_cast<std::size_t>(current_team_id) >= team.available_team.size())
+    return Refusal::UnknownItem;
+  // The seats are those of the bought offices; the 14 places of the model are their upper bound.
+  if (OccupiedSeats() >= team.max_team || !HasEmptySeat(team)) return Refusal::NoFreeSeat;
+  if (team.available_team[static_cast<std::size_t>(current_team_id)].salary > game_data.player_info.money)
+    return Refusal::NotEnoughMoney;
+  return Refusal::None;
+}
+
+Refusal GameManager::TakeTeam(int current_team_id) {
+  if (const Refusal refusal = CanTakeTeam(current_team_id); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
   TeamInfo& team = game_data.team;
-  if (current_team_id < 0 || static_cast<std::size_t>(current_team_id) >= team.available_team.size()) return;
   const auto seat =
       std::find_if(team.members.begin(), team.members.end(), [](const TeamMemeber& m) { return !m.has_employer; });
-  // The hire panel offers a hire only while a seat is free; without one nothing is charged.
-  if (seat == team.members.end()) return;
-
   const TeamMemeber hired = team.available_team[static_cast<std::size_t>(current_team_id)];
-  AddMoneyOn(MoneyLine::Salaries, -hired.salary, false);
+  AddMoneyOn(MoneyLine::Salaries, -hired.salary, false);  // the first salary
   AddExp(kHireExp, false);
   UpdateQuestCounter("team_hired", 1, false, false);
   *seat = hired;
   team.available_team.erase(team.available_team.begin() + current_team_id);
   SaveGame();
   OnTeamTaked.Raise();
+  return Refusal::None;
 }
 
-void GameManager::KickOutTeam(int member) {
-  TeamMemeber* e = Employee(game_data.team, member);
-  if (e == nullptr) return;
-  *e = TeamMemeber{};
+Refusal GameManager::CanKickOutTeam(int member) const {
+  return Employee(game_data.team, member) != nullptr ? Refusal::None : Refusal::UnknownItem;
+}
+
+Refusal GameManager::KickOutTeam(int member) {
+  if (const Refusal refusal = CanKickOutTeam(member); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
+  *Employee(game_data.team, member) = TeamMemeber{};
+  SaveGame();
   OnTeamTaked.Raise();
-  SaveGame();
+  return Refusal::None;
 }
 
-void GameManager::GoToHolliday(int member) {
-  TeamMemeber* e = Employee(game_data.team, member);
-  if (e == nullptr) return;
-  e->in_otpusk = true;
-  SaveGame();
+Refusal GameManager::CanGoToHolliday(int member) const {
+  const TeamMemeber* e = Employee(game_data.team, member);
+  if (e == nullptr) return Refusal::UnknownItem;
+  return e->in_otpusk ? Refusal::Unavailable : Refusal::None;
 }
 
-void GameManager::UpgradeTeam(int member) {
-  TeamMemeber* employee = Employee(game_data.team, member);
-  if (employee == nullptr) return;
-  TeamMemeber& e = *employee;
-  AddMoney(-e.update_price, false);
+Refusal GameManager::GoToHolliday(int member) {
+  if (const Refusal refusal = CanGoToHolliday(member); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
+  // Energy then recovers with the mood ticks, and the holiday ends when it is full.
+  Employee(game_data.team, member)->in_otpusk = true;
+  SaveGame();
+  return Refusal::None;
+}
+
+Refusal GameManager::CanUpgradeTeam(int member) const {
+  const TeamMemeber* e = Employee(game_data.team, member);
+  if (e == nullptr) return Refusal::UnknownItem;
+  return e->update_price > game_data.player_info.money ? Refusal::NotEnoughMoney : Refusal::None;
+}
+
+Refusal GameManager::UpgradeTeam(int member) {
+  if (const Refusal refusal = CanUpgradeTeam(member); refusal != Refusal::None) return refusal;
+  ActionTransaction action(*this);
+  TeamMemeber& e = *Employee(game_data.team, member);
+  AddMoneyOn(MoneyLine::Salaries, -e.update_price, false);
   AddExp(kUpgradeExp, false);
+  // After an upgrade the figures follow the employee's own level, not the player's.
   e.level += 1;
   e.salary = Draw().Range(50, 150) * e.level;
   e.update_price = Draw().Range(50, 150) * e.level;
   e.power = Draw().Range(2, 5) * e.level;
   e.energy_max = EnergyMaxAt(e.level);
   SaveGame();
+  return Refusal::None;
 }
 
 }  // namespace gigsmith

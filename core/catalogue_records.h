@@ -171,4 +171,21 @@ struct FoodOffer {
   friend bool operator==(const FoodOffer&, const FoodOffer&) = default;
 };
 
+// An office for sale: the level it opens at, its price, the team seats it adds and the
+// experience its purchase brings. Offices are listed by office_id, 0 to 3.
+struct OfficeDetail {
+  int office_id = 0;
+  int level_need = 0;
+  double price = 0.0;
+  int seats = 0;
+  double exp = 0.0;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field("office_id", &OfficeDetail::office_id), Field("level_need", &OfficeDetail::level_need),
+                      Field("price", &OfficeDetail::price), Field("seats", &OfficeDetail::seats),
+                      Field("exp", &OfficeDetail::exp)};
+  }
+  friend bool operator==(const OfficeDetail&, const OfficeDetail&) = default;
+};
+
 }  // namespace gigsmith

@@ -22,6 +22,11 @@ const std::vector<ResearchDetail>* GameDatas::ResearchCategory(int category) con
   }
 }
 
+const OfficeDetail* GameDatas::Office(int office_id) const {
+  if (office_id < 0 || static_cast<std::size_t>(office_id) >= Offices.size()) return nullptr;
+  return &Offices[static_cast<std::size_t>(office_id)];
+}
+
 bool IsSkillName(std::string_view name) {
   return std::find(std::begin(kSkillNames), std::end(kSkillNames), name) != std::end(kSkillNames);
 }
@@ -110,6 +115,22 @@ std::vector<std::string> CheckGameDatas(const GameDatas& d) {
   if (d.CompanyNames.size() != 20 || d.CompanyHeads.size() != 20)
     problem("нужно 20 названий компаний и 20 имён руководителей, а дано " + std::to_string(d.CompanyNames.size()) +
             " и " + std::to_string(d.CompanyHeads.size()) + ".");
+
+  if (d.Offices.size() != GameDatas::kOfficeCount)
+    problem("нужно " + std::to_string(GameDatas::kOfficeCount) + " офиса, а дано " + std::to_string(d.Offices.size()) +
+            ".");
+  for (std::size_t i = 0; i < d.Offices.size(); ++i) {
+    const OfficeDetail& office = d.Offices[i];
+    if (office.office_id != static_cast<int>(i))
+      problem("Offices[" + std::to_string(i) + "]: office_id " + std::to_string(office.office_id) +
+              " не совпадает с местом в списке.");
+    if (office.price < 0.0 || office.seats < 0)
+      problem("Offices[" + std::to_string(i) + "]: цена и число мест не могут быть отрицательными.");
+  }
+  int seats = 0;
+  for (const OfficeDetail& office : d.Offices) seats += office.seats;
+  if (seats > TeamInfo::kSeats)
+    problem("офисы дают " + std::to_string(seats) + " мест, а в команде их " + std::to_string(TeamInfo::kSeats) + ".");
   return problems;
 }
 

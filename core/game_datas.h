@@ -34,6 +34,8 @@ struct GameDatas {
   // The shops' offers, in the order their panels show them.
   std::vector<CourseOffer> Courses;
   std::vector<FoodOffer> FridgeOffers;
+  // The offices for sale, indexed by office_id (0 to 3; the room index is office_id + 1).
+  std::vector<OfficeDetail> Offices;
 
   static constexpr auto Fields() {
     using R = GameDatas;
@@ -52,10 +54,14 @@ struct GameDatas {
                       Field("CompanyHeads", &R::CompanyHeads),
                       Field("LogoCount", &R::LogoCount),
                       Field("Courses", &R::Courses),
-                      Field("FridgeOffers", &R::FridgeOffers)};
+                      Field("FridgeOffers", &R::FridgeOffers),
+                      Field("Offices", &R::Offices)};
   }
 
   static constexpr int kResearchCategories = 4;
+  static constexpr std::size_t kOfficeCount = 4;
+  // The office `office_id`, or nullptr for an index the catalogue does not have.
+  const OfficeDetail* Office(int office_id) const;
   // The research items of a category (0 Platforms, 1 Genres, 2 Techologies, 3 Other), or nullptr.
   const std::vector<ResearchDetail>* ResearchCategory(int category) const;
 
@@ -79,7 +85,8 @@ bool ReadGameDatas(std::string_view catalogue_json, std::string_view content_jso
 
 // What the game requires of the catalogue: parts ordered so the last is the best, skill codes
 // among the eight names, at most 3 needs per kind, needs naming known skills, research and
-// theme lists not empty, quest types among the quest keys, 20 company names and heads.
+// theme lists not empty, quest types among the quest keys, 20 company names and heads, four
+// offices listed by their office_id.
 std::vector<std::string> CheckGameDatas(const GameDatas& datas);
 
 }  // namespace gigsmith

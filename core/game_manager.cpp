@@ -74,6 +74,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
   ReflectSkipOps(type);
   ReflectTeamOps(type);
   ReflectCompanyOps(type);
+  ReflectOfficeOps(type);
 }
 
 GameManager::GameManager() = default;

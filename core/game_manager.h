@@ -453,11 +453,39 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void UpdateTeamSalary();
   // Every state tick: employees on duty tire, those on holiday rest.
   void UpdateTeamMood();
-  // These refuse an index outside their list and an empty seat; a hire needs a free seat.
-  void TakeTeam(int current_team_id);
-  void KickOutTeam(int member);
-  void GoToHolliday(int member);
-  void UpgradeTeam(int member);
+  // The seats taken, holiday or not; a hire needs fewer than max_team.
+  int OccupiedSeats() const;
+  // The player's choices for the team. Hiring the candidate at `current_team_id`: refused for
+  // an index outside the candidates (UnknownItem), no seat free in the bought offices
+  // (NoFreeSeat) and a purse short of the first salary (NotEnoughMoney).
+  Refusal CanTakeTeam(int current_team_id) const;
+  Refusal TakeTeam(int current_team_id);
+  // The employee at seat `member`: an empty seat or one outside the 14 is UnknownItem. An
+  // upgrade costs its update_price (NotEnoughMoney); a holiday is Unavailable for one already
+  // on holiday.
+  Refusal CanKickOutTeam(int member) const;
+  Refusal KickOutTeam(int member);
+  Refusal CanGoToHolliday(int member) const;
+  Refusal GoToHolliday(int member);
+  Refusal CanUpgradeTeam(int member) const;
+  Refusal UpgradeTeam(int member);
+
+  // ======== Offices (business/offices.cpp) ========
+  // Rooms: 0 the home room, 1 to 4 the offices 0 to 3 (GameState.current_room).
+
+  static void ReflectOfficeOps(engine::TypeBuilder<GameManager>& type);
+  static constexpr int kRooms = 5;
+  bool OwnsOffice(int office) const;
+  // Buying office `office` of the catalogue: refused for an office it does not list
+  // (UnknownItem), one already owned (AlreadyOwned), a level below its level_need
+  // (LevelTooLow) and a purse short of its price (NotEnoughMoney). The purchase sets the
+  // office's flag, moves the player in, adds its seats to max_team and its experience.
+  Refusal CanBuyOffice(int office) const;
+  Refusal BuyOffice(int office);
+  // Moving to room `room`: the home room always, an office once owned (NotOwned), any other
+  // number UnknownItem. Kept with the next save, as the camera's place is no progress.
+  Refusal CanSwitchOffice(int room) const;
+  Refusal SwitchOffice(int room);
 
   // ======== Companies (business/companies.cpp; the list itself: core/company_list.cpp) ========
 
@@ -465,9 +493,12 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Makes the list of 20 companies when `companies.generated` is false; otherwise the day's
   // drift of the market, paying the player's shares.
   void UpdateCompanies();
-  // Buys share choice `value` (0: 0.1 %, 1: 1 %, other: 10 %) of the company at position
-  // `company`; a position outside the list is refused.
-  void BuyCompany(int company, int value);
+  // Buying share choice `value` (0: 0.1 %, 1: 1 %, other: 10 %) of the company at position
+  // `company`: refused for a position outside the list (UnknownItem), a company already owned
+  // outright (AlreadyOwned: nothing is left to buy) and a purse short of the price
+  // (NotEnoughMoney).
+  Refusal CanBuyCompany(int company, int value) const;
+  Refusal BuyCompany(int company, int value);
   // With `full_owned` the companies owned outright; otherwise those of which any share is held.
   int GetOwnedCompaniesNumber(bool full_owned);
   void MoveCompanyMarket();

@@ -9,6 +9,7 @@
 #include "frontend/tutorial_manager.h"
 #include "frontend/tutorial_page.h"
 #include "scene/events/event_types.h"
+#include "scene/company/company_types.h"
 #include "scene/panels/panel_types.h"
 #include "scene/scene_types.h"
 #include "widgets/widget_types.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   RegisterSceneTypes(types);
   RegisterPanelTypes(types);
   RegisterEventTypes(types);
+  RegisterCompanyTypes(types);
 }
 
 }  // namespace gigsmith

@@ -33,8 +33,10 @@ class EmployerPlaceUI : public engine::Component {
   engine::Text* EmployerLevel = nullptr;
   engine::Text* EmployerState = nullptr;
   engine::Image* MoodBar = nullptr;  // its fill fraction shows the energy
-  // The game scene's controller, whose windows for one employee the buttons open with this desk.
+  // The game scene's controller, whose windows for one employee the buttons open with this desk;
+  // when left empty, the scene's object of this name.
   GameController* GCR = nullptr;
+  static constexpr const char* kControllerObject = "GameController";
 
   void UpdatePanels();
   void ShowActionCaller();

@@ -119,17 +119,17 @@ void TeamHireUI::SwitchPrev() {
 void TeamHireUI::TakeTeam() {
   GameManager* manager = panels::Manager();
   if (manager == nullptr) return;
-  const TeamInfo& team = manager->Model().team;
-  const TeamMemeber* candidate = panels::AtIndex(team.available_team, currentTeamID);
-  if (candidate == nullptr || OccupiedSeats(team) >= team.max_team) {
-    UpdateCurrentTeam();
-    return;
+  switch (manager->TakeTeam(currentTeamID)) {
+    case Refusal::None:
+      break;
+    case Refusal::NotEnoughMoney:
+      panels::SetShown(BankUI, true);
+      return;
+    default:
+      // No free seat, or the candidate went with new ones: show the window as it now stands.
+      UpdateCurrentTeam();
+      return;
   }
-  if (manager->GetMoney() < candidate->salary) {
-    panels::SetShown(BankUI, true);
-    return;
-  }
-  manager->TakeTeam(currentTeamID);
   if (EmployerSnd != nullptr) EmployerSnd->Play();
   panels::ShowAndRestart(EmployerDone);
   panels::SetShown(HirePanel != nullptr ? HirePanel : gameObject(), false);

@@ -38,6 +38,11 @@ TEST(GameDatasTest, TheTestCatalogueReadsWithItsReferencesAndContent) {
   EXPECT_EQ(datas.ResearchCategory(4), nullptr);
   EXPECT_EQ(datas.LogoCount, 20);
   EXPECT_EQ(datas.CompanyHeads[19], "Tia Tate");
+  ASSERT_NE(datas.Office(2), nullptr);
+  EXPECT_EQ(datas.Office(2)->seats, 4);
+  EXPECT_EQ(datas.Office(3)->exp, 2400.0);
+  EXPECT_EQ(datas.Office(4), nullptr);
+  EXPECT_EQ(datas.Office(-1), nullptr);
 }
 
 TEST(GameDatasTest, EachBrokenRequirementIsReported) {
@@ -61,6 +66,10 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
       {"no genres", [](Json& j) { j["Genres"] = Json::array(); }, "список Genres пуст"},
       {"no themes", [](Json& j) { j["Themes"] = Json::array(); }, "список Themes пуст"},
       {"a quest of no key", [](Json& j) { j["QuestsDB"][1]["type"] = "Money_Earn"; }, "QuestsDB[1]: \"Money_Earn\""},
+      {"three offices", [](Json& j) { j["Offices"].erase(3); }, "нужно 4 офиса, а дано 3"},
+      {"an office out of place", [](Json& j) { j["Offices"][1]["office_id"] = 2; },
+       "Offices[1]: office_id 2"},
+      {"more desks than seats", [](Json& j) { j["Offices"][3]["seats"] = 6; }, "офисы дают 15 мест"},
   };
   const std::string content = Fixture("content.json");
   for (const Case& c : cases) {

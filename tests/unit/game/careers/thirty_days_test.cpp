@@ -52,10 +52,8 @@ class ThirtyDaysTest : public CareerFixture {
     WorkState& w = m.work_info;
     const int day = m.player_info.day_number;
     if (!m.team.available_team.empty() && HiredEmployees() < 2) manager->TakeTeam(0);
-    if (day >= 10 && m.companies.list[5].my_percentage == 0.0f) {
-      manager->BuyCompany(5, 2);
-      manager->BuyCompany(6, 1);
-    }
+    // A share as soon as the purse allows it from day 10: the purchase refuses a short purse.
+    if (day >= 10 && m.companies.list[19].my_percentage == 0.0f) manager->BuyCompany(19, 0);
     if (w.work_started) return;
     if (day >= 2 && !studied_) {
       studied_ = true;
@@ -135,7 +133,7 @@ TEST_F(ThirtyDaysTest, ACareerKeepsItsInvariantsAndRepeatsForTheSameSeed) {
   EXPECT_FALSE(m.project.is_released) << "the market takes the product off within the month";
   EXPECT_EQ(m.project.steps_to_review, -1);
   EXPECT_EQ(HiredEmployees(), 2);
-  EXPECT_FLOAT_EQ(m.companies.list[5].my_percentage, 0.1f);
+  EXPECT_FLOAT_EQ(m.companies.list[19].my_percentage, 0.001f);
   EXPECT_GT(m.companies.payouts, 0.0);
 
   const Played second = PlayThirtyDays(11);

@@ -77,11 +77,13 @@ TEST_F(CompaniesTest, ACompanyIsOwnedOnceTheSharesReachOne) {
       EXPECT_EQ(company.my_percentage, 1.0f) << "the share is held at exactly 1";
       EXPECT_EQ(company.ceo_name, "Robin");
     }
-    // A purchase of a company already owned charges and keeps the share at 1.
+    // A company owned outright has nothing left to sell: the purchase is refused, nothing paid.
     const double paid = model.companies.payments;
-    manager.BuyCompany(7, 2);
+    const double money = model.player_info.money;
+    EXPECT_EQ(manager.BuyCompany(7, 2), Refusal::AlreadyOwned);
     EXPECT_EQ(company.my_percentage, 1.0f);
-    EXPECT_EQ(model.companies.payments, paid + 100.00000149011612);
+    EXPECT_EQ(model.companies.payments, paid);
+    EXPECT_EQ(model.player_info.money, money);
   }
 }
 

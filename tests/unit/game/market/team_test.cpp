@@ -137,6 +137,7 @@ TEST_F(TeamTest, EmployeesTireOnDutyAndRestOnHoliday) {
 TEST_F(TeamTest, AHireFillsTheFirstFreeSeat) {
   RunQuest("team_hired");
   Hire(0, 100.0);
+  model.team.max_team = 2;
   model.team.available_team = {Candidate("A", 700.0), Candidate("B", 900.0), Candidate("C", 800.0)};
   model.player_info.money = 900.0;  // exactly the salary
   model.player_info.level = 30;
@@ -158,6 +159,8 @@ TEST_F(TeamTest, AHireFillsTheFirstFreeSeat) {
   model.player_info.money = 5000.0;
   manager.TakeTeam(2);
   manager.TakeTeam(-1);
+  manager.TakeTeam(0);  // both desks of the offices are taken
+  model.team.max_team = TeamInfo::kSeats + 1;
   for (int seat = 0; seat < TeamInfo::kSeats; ++seat) Hire(seat, 1.0);
   manager.TakeTeam(0);
   EXPECT_EQ(model.player_info.money, 5000.0);
