@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "core/save_date.h"
 #include "engine/core/clock.h"
@@ -53,11 +54,12 @@ OfflineEarnings GameManager::CollectOfflineEarnings() {
   const auto now = std::chrono::floor<std::chrono::seconds>(engine::LocalClock::Now());
   const OfflineEarnings earnings = EvaluateOfflineEarnings(now - *saved, player.level);
   if (earnings.tier == OfflineTier::None) return earnings;
+  ActionTransaction action(*this);
   WorkState& work = game_data.work_info;
   // The work's next step then ends it and shows its completion.
   if (CompletesRunningWork(earnings.tier) && work.work_started) work.current_points = work.max_points;
   // The save stamps the new date: a second check pays only for the time after this one.
-  AddMoney(earnings.amount, true);
+  AddMoneyOn(MoneyLine::OfflineEarnings, earnings.amount, true);
   return earnings;
 }
 
