@@ -188,4 +188,45 @@ struct OfficeDetail {
   friend bool operator==(const OfficeDetail&, const OfficeDetail&) = default;
 };
 
+// A bar offer: it restores one need at the cost of some sleep.
+struct BarOffer {
+  std::string need;  // one of the five need names
+  double price = 0.0;
+  int need_adds = 0;
+  int sleep_cost = 0;
+  double exp = 0.0;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field("need", &BarOffer::need), Field("price", &BarOffer::price),
+                      Field("need_adds", &BarOffer::need_adds), Field("sleep_cost", &BarOffer::sleep_cost),
+                      Field("exp", &BarOffer::exp)};
+  }
+  friend bool operator==(const BarOffer&, const BarOffer&) = default;
+};
+
+// A business of the town (0 the bar, 1 the store, 2 consulting) or a room object of the mall
+// (by room object number): what it costs and the experience the purchase gives.
+struct TownOffer {
+  double price = 0.0;
+  double exp = 0.0;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field("price", &TownOffer::price), Field("exp", &TownOffer::exp)};
+  }
+  friend bool operator==(const TownOffer&, const TownOffer&) = default;
+};
+
+// An energizer: rockets for an instant refill of all five needs.
+struct EnergizerOffer {
+  double rockets = 0.0;
+  int need_adds = 0;
+  double exp = 0.0;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field("rockets", &EnergizerOffer::rockets), Field("need_adds", &EnergizerOffer::need_adds),
+                      Field("exp", &EnergizerOffer::exp)};
+  }
+  friend bool operator==(const EnergizerOffer&, const EnergizerOffer&) = default;
+};
+
 }  // namespace gigsmith

@@ -31,6 +31,10 @@ bool IsSkillName(std::string_view name) {
   return std::find(std::begin(kSkillNames), std::end(kSkillNames), name) != std::end(kSkillNames);
 }
 
+bool IsNeedName(std::string_view name) {
+  return std::find(std::begin(kNeedNames), std::end(kNeedNames), name) != std::end(kNeedNames);
+}
+
 bool IsQuestKey(std::string_view key) {
   bool found = false;
   ForEachField<player_stats>([&](const auto& field) { found = found || field.name == key; });
@@ -131,6 +135,17 @@ std::vector<std::string> CheckGameDatas(const GameDatas& d) {
   for (const OfficeDetail& office : d.Offices) seats += office.seats;
   if (seats > TeamInfo::kSeats)
     problem("офисы дают " + std::to_string(seats) + " мест, а в команде их " + std::to_string(TeamInfo::kSeats) + ".");
+
+  if (d.BarOffers.empty()) problem("список BarOffers пуст.");
+  for (std::size_t i = 0; i < d.BarOffers.size(); ++i)
+    if (!IsNeedName(d.BarOffers[i].need))
+      problem("BarOffers[" + std::to_string(i) + "]: \"" + d.BarOffers[i].need + "\" не название потребности.");
+  // The businesses and the room objects are flags of the model: one offer for each.
+  if (d.Businesses.size() != 3)
+    problem("нужно 3 предложения Businesses, а дано " + std::to_string(d.Businesses.size()) + ".");
+  if (d.MallItems.size() != 6)
+    problem("нужно 6 предложений MallItems, а дано " + std::to_string(d.MallItems.size()) + ".");
+  if (d.Energizers.empty()) problem("список Energizers пуст.");
   return problems;
 }
 

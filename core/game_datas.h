@@ -36,6 +36,13 @@ struct GameDatas {
   std::vector<FoodOffer> FridgeOffers;
   // The offices for sale, indexed by office_id (0 to 3; the room index is office_id + 1).
   std::vector<OfficeDetail> Offices;
+  // The town: the bar's offers, the three businesses (0 bar, 1 store, 2 consulting), the mall's
+  // room objects (by room object number), the consulting firm's trend report, the energizers.
+  std::vector<BarOffer> BarOffers;
+  std::vector<TownOffer> Businesses;
+  std::vector<TownOffer> MallItems;
+  TownOffer TrendReport;
+  std::vector<EnergizerOffer> Energizers;
 
   static constexpr auto Fields() {
     using R = GameDatas;
@@ -55,7 +62,12 @@ struct GameDatas {
                       Field("LogoCount", &R::LogoCount),
                       Field("Courses", &R::Courses),
                       Field("FridgeOffers", &R::FridgeOffers),
-                      Field("Offices", &R::Offices)};
+                      Field("Offices", &R::Offices),
+                      Field("BarOffers", &R::BarOffers),
+                      Field("Businesses", &R::Businesses),
+                      Field("MallItems", &R::MallItems),
+                      Field("TrendReport", &R::TrendReport),
+                      Field("Energizers", &R::Energizers)};
   }
 
   static constexpr int kResearchCategories = 4;
@@ -74,6 +86,10 @@ inline constexpr std::string_view kSkillNames[] = {"speed",     "development", "
                                                    "marketing", "management",  "apps",   "games"};
 bool IsSkillName(std::string_view name);
 
+// The five need names.
+inline constexpr std::string_view kNeedNames[] = {"happy", "eat", "sleep", "heal", "communication"};
+bool IsNeedName(std::string_view name);
+
 // The quest keys: the names of the lifetime counters of player_stats.
 bool IsQuestKey(std::string_view key);
 
@@ -86,7 +102,8 @@ bool ReadGameDatas(std::string_view catalogue_json, std::string_view content_jso
 // What the game requires of the catalogue: parts ordered so the last is the best, skill codes
 // among the eight names, at most 3 needs per kind, needs naming known skills, research and
 // theme lists not empty, quest types among the quest keys, 20 company names and heads, four
-// offices listed by their office_id.
+// offices listed by their office_id, bar offers naming needs, one offer per business and per
+// room object, energizers.
 std::vector<std::string> CheckGameDatas(const GameDatas& datas);
 
 }  // namespace gigsmith

@@ -75,6 +75,7 @@ void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
   ReflectTeamOps(type);
   ReflectCompanyOps(type);
   ReflectOfficeOps(type);
+  ReflectTownOps(type);
 }
 
 GameManager::GameManager() = default;

@@ -392,6 +392,37 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // or for a date that does not read (logged as an error).
   OfflineEarnings CollectOfflineEarnings();
 
+  // ======== The town (simulation/town_visit.cpp, business/town_purchases.cpp,
+  // simulation/energizer.cpp; bound by ReflectTownOps in business/town_purchases.cpp) ========
+  // Prices and offers are the content document's (BarOffers, Businesses, MallItems, TrendReport,
+  // Energizers). Each purchase is a query that only checks and an action that asks it, then
+  // pays, applies, saves once and notifies.
+
+  static void ReflectTownOps(engine::TypeBuilder<GameManager>& type);
+  // At the bar a character at this much sleep or less is too tired to go on: the bar sends
+  // them to the energizers instead.
+  static constexpr int kTooTiredSleep = 4;
+
+  // Going out stops chatting, playing and sleeping; while on the map no work advances.
+  void GoToMap();
+  void ReturnFromMap();
+
+  // A bar offer: refused (Unavailable) while too tired, then for the money.
+  Refusal CanBuyBarElement(int element) const;
+  Refusal BuyBarElement(int element);
+  // A business (0 bar, 1 store, 2 consulting): owned once, paid at every day end.
+  Refusal CanBuyBusiness(int business) const;
+  Refusal BuyBusiness(int business);
+  // A room object of the mall, by room object number.
+  Refusal CanBuyMallItem(int element) const;
+  Refusal BuyMallItem(int element);
+  // The trend report copies the market's current trends and ages from the day of purchase.
+  Refusal CanBuyConsultingUpdate() const;
+  Refusal BuyConsultingUpdate();
+  // An energizer, for rockets: every need gains its amount.
+  Refusal CanBuyEnergizer(int energizer) const;
+  Refusal BuyEnergizer(int energizer);
+
   // ======== Product market (activities/product_market.cpp) ========
 
   static void ReflectMarketOps(engine::TypeBuilder<GameManager>& type);

@@ -6,6 +6,10 @@
 #include "scene/edu_item.h"
 #include "scene/game_controller.h"
 #include "scene/product/product_types.h"
+#include "scene/town/business_updater.h"
+#include "scene/town/energizer_controller.h"
+#include "scene/town/town_controller.h"
+#include "scene/town/town_price_label.h"
 
 namespace gigsmith {
 
@@ -16,6 +20,10 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
   types.Add<ClosablePanel>();
   RegisterProductTypes(types);
   types.Add<SponsoredBreak>();
+  types.Add<TownController>();
+  types.Add<EnergizerController>();
+  types.Add<BusinessUpdater>();
+  types.Add<TownPriceLabel>();
 }
 
 }  // namespace gigsmith

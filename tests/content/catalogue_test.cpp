@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content_files.h"
 
@@ -232,6 +235,47 @@ TEST_F(Catalogue, OfficesMatchThePricesAndSeatsThePurchaseUses) {
     if (i > 0) {
       EXPECT_GE(offices[i]["level_need"].get<int>(), offices[i - 1]["level_need"].get<int>());
     }
+  }
+}
+
+// The town's offers: what the bar, the businesses, the mall, the trend report and the
+// energizers cost and give.
+TEST_F(Catalogue, TownOffersHaveTheirPricesAndGains) {
+  const struct {
+    const char* need;
+    double price;
+  } bar[] = {{"eat", 500.0}, {"communication", 700.0}, {"happy", 750.0}, {"heal", 850.0}};
+  ASSERT_EQ(Offers("BarOffers").size(), std::size(bar));
+  for (size_t i = 0; i < std::size(bar); ++i) {
+    const json& offer = Offers("BarOffers")[i];
+    EXPECT_EQ(offer["need"].get<std::string>(), bar[i].need) << "bar " << i;
+    EXPECT_EQ(offer["price"].get<double>(), bar[i].price) << "bar " << i;
+    EXPECT_EQ(offer["need_adds"].get<int>(), 15) << "bar " << i;
+    EXPECT_EQ(offer["sleep_cost"].get<int>(), 5) << "bar " << i;
+    EXPECT_EQ(offer["exp"].get<double>(), 20.0) << "bar " << i;
+  }
+  const auto expect_priced = [](const json& list, std::vector<std::pair<double, double>> rules, const char* what) {
+    ASSERT_EQ(list.size(), rules.size()) << what;
+    for (size_t i = 0; i < rules.size(); ++i) {
+      EXPECT_EQ(list[i]["price"].get<double>(), rules[i].first) << what << " " << i;
+      EXPECT_EQ(list[i]["exp"].get<double>(), rules[i].second) << what << " " << i;
+    }
+  };
+  expect_priced(Offers("Businesses"), {{25000.0, 20.0}, {100000.0, 50.0}, {2000000.0, 150.0}}, "business");
+  expect_priced(
+      Offers("MallItems"),
+      {{425000.0, 20.0}, {500000.0, 20.0}, {925000.0, 20.0}, {525000.0, 20.0}, {700000.0, 20.0}, {425000.0, 20.0}},
+      "mall");
+  expect_priced(json::array({Offers("TrendReport")}), {{15000.0, 50.0}}, "report");
+  const struct {
+    double rockets;
+    int adds;
+  } energizers[] = {{40.0, 100}, {22.0, 50}, {5.0, 10}};
+  ASSERT_EQ(Offers("Energizers").size(), std::size(energizers));
+  for (size_t i = 0; i < std::size(energizers); ++i) {
+    EXPECT_EQ(Offers("Energizers")[i]["rockets"].get<double>(), energizers[i].rockets) << "energizer " << i;
+    EXPECT_EQ(Offers("Energizers")[i]["need_adds"].get<int>(), energizers[i].adds) << "energizer " << i;
+    EXPECT_EQ(Offers("Energizers")[i]["exp"].get<double>(), 10.0) << "energizer " << i;
   }
 }
 

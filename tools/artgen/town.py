@@ -178,7 +178,7 @@ def interior_mall(root):
         d.add(line(x, 520, x - 60, H, stroke=STEEL_L, sw=3))
     # display stands along the wall
     for k in range(6):
-        x = 250 + k * 200
+        x = 340 + k * 200  # centred on the picture: 340 .. 1340
         d.add(rect(x - 70, 380, 140, 140, 10, fill=PAPER), rect(x + 40, 380, 30, 140, 0, fill=PAPER_S),
               rect(x - 70, 380, 140, 140, 10, stroke=INK, sw=5), rect(x - 80, 370, 160, 20, 8, fill=TEAL),
               rect(x - 80, 370, 160, 20, 8, stroke=INK, sw=4))
@@ -189,7 +189,7 @@ def interior_mall(root):
         d.add(poly(star_points(x, 115, 26, 12), fill=MUSTARD_L, stroke=INK, sw=4))
     look = dict(skin=0, hair='#e3a94b', style='ponytail', top=TEAL, pants=NAVY_L, shoes=CORAL, extra=['lashes'],
                 bg=TEAL_L)
-    d.add(person(look, 1470, 660, 1.2))
+    d.add(person(look, 1570, 660, 1.2))  # beside the last stand, seen on wide screens
     d.add(tree(120, 640, 1.1))
     d.save(root, 'art/town/mall_interior.svg')
 

@@ -85,8 +85,12 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
   GameDatas datas;
   std::vector<std::string> errors;
   ASSERT_TRUE(ReadGameDatas(Fixture("catalogue.json"), "", datas, errors));
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("нужно 20 названий компаний"), std::string::npos) << errors[0];
+  // Without the content document the companies and the town's offers are missing.
+  const char* missing[] = {"нужно 20 названий компаний", "список BarOffers пуст", "нужно 3 предложения Businesses",
+                           "нужно 6 предложений MallItems", "список Energizers пуст"};
+  ASSERT_EQ(errors.size(), std::size(missing));
+  for (std::size_t i = 0; i < std::size(missing); ++i)
+    EXPECT_NE(errors[i].find(missing[i]), std::string::npos) << errors[i];
   GameDatas unread;
   EXPECT_FALSE(ReadGameDatas("{\"PC_Blocks\": [", "", unread, errors));
   EXPECT_FALSE(unread.loaded);

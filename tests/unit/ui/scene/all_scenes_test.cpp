@@ -38,6 +38,14 @@ bool UnderScrollView(const engine::GameObject* object) {
   return false;
 }
 
+// A picture under a mask is cut at the mask's edges (a town backdrop wider than the screen, so
+// that every shape is covered); the mask itself is checked like any other part.
+bool UnderMask(const engine::GameObject* object) {
+  for (const engine::GameObject* o = object->parent(); o != nullptr; o = o->parent())
+    if (o->GetComponent<engine::RectMask>() != nullptr) return true;
+  return false;
+}
+
 class AllScenesTest : public UiFixture {
  protected:
   // The canvases of the open scene.
@@ -66,6 +74,7 @@ class AllScenesTest : public UiFixture {
     part.GetComponentsInChildren(pictures);
     for (engine::Image* picture : pictures) {
       if (UnderScrollView(picture->gameObject())) continue;  // a list runs on past its viewport
+      if (UnderMask(picture->gameObject())) continue;
       const auto* rect = picture->gameObject()->GetComponent<engine::RectTransform>();
       ASSERT_TRUE(rect != nullptr && rect->laid_out()) << where << ": " << picture->gameObject()->Path();
       const engine::Rect r = rect->screenRect();
