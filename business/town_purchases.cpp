@@ -1,6 +1,6 @@
 // The town's purchases: the bar's offers, the three businesses, the mall's room objects and the
 // consulting firm's trend report. Prices and amounts are the catalogue's.
-#include "business/pending_action.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {

@@ -1,5 +1,5 @@
 // The energizers: rockets for an instant refill of all five needs.
-#include "business/pending_action.h"
+#include "core/action_transaction.h"
 #include "core/game_manager.h"
 
 namespace gigsmith {

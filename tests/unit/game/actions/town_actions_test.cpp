@@ -1,18 +1,19 @@
 // The town's purchases as actions: each query's reasons (a refused purchase leaves the game as
-// it was and writes nothing), what each purchase changes, that it saves once, and the day-end
-// income of the businesses it buys.
+// it was, writes nothing and notifies nothing), what each purchase changes, its one save before
+// its notifications, and the day-end income of the businesses it buys.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model_json.h"
-#include "unit/game/careers/career_fixture.h"
+#include "unit/game/actions/action_fixture.h"
 
 namespace gigsmith::testing {
 namespace {
 
-class TownPurchasesTest : public CareerFixture {
+class TownPurchasesTest : public ActionFixture {
  protected:
   struct Refused {
     const char* what;
@@ -22,16 +23,17 @@ class TownPurchasesTest : public CareerFixture {
     Refusal expected;
   };
 
+  using Notes = std::vector<std::string>;
   void ExpectRefused(const Refused& c) {
     SCOPED_TRACE(c.what);
     GameModel start = model();
     c.arrange(model());
     EXPECT_EQ(c.query(*manager), c.expected);
     const std::string before = GameModelToJson(model());
-    messages.clear();
+    Journal();
     EXPECT_EQ(c.action(*manager), c.expected);
     EXPECT_EQ(GameModelToJson(model()), before);
-    EXPECT_EQ(Saves(), 0);
+    EXPECT_TRUE(Journal().empty());
     model() = start;
   }
 };
@@ -116,14 +118,14 @@ TEST_F(TownPurchasesTest, ABarOfferAtTheExactPriceCostsSleepRestoresItsNeedAndCo
     player().sleep = 5;  // one above too tired: the drink is bought, sleep drops to 0
     player().*c.need = 50;
     const double counted = model().stats.bar_item_purchased;
-    messages.clear();
+    Journal();
     ASSERT_EQ(manager->BuyBarElement(c.element), Refusal::None);
     EXPECT_EQ(player().money, 0.0);
     EXPECT_EQ(player().sleep, 0);
     EXPECT_EQ(player().*c.need, 65);
     EXPECT_EQ(player().exp, 20.0);
     EXPECT_EQ(model().stats.bar_item_purchased, counted + 1.0);
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Journal(), (Notes{"save", "OnMoneyChanged", "OnPlayerStateChanged", "OnExpChanged"}));
   }
 }
 
@@ -141,12 +143,12 @@ TEST_F(TownPurchasesTest, ABusinessIsOwnedPaidForAndRewardedOnce) {
     SCOPED_TRACE(c.business);
     player().money = c.price + 1.0;
     player().exp = 0.0;
-    messages.clear();
+    Journal();
     ASSERT_EQ(manager->BuyBusiness(c.business), Refusal::None);
     EXPECT_TRUE(model().business.*c.flag);
     EXPECT_EQ(player().money, 1.0);
     EXPECT_EQ(player().exp, c.exp);
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Journal(), (Notes{"save", "OnMoneyChanged", "OnExpChanged"}));
     // The button is gone once owned; a script asking again pays nothing.
     player().money = 1e7;
     EXPECT_EQ(manager->BuyBusiness(c.business), Refusal::AlreadyOwned);
@@ -170,13 +172,13 @@ TEST_F(TownPurchasesTest, AMallObjectIsPlacedInTheRoomAtOnceAndSavedOnce) {
     player().money = c.price;
     player().exp = 0.0;
     placed.count = 0;
-    messages.clear();
+    Journal();
     ASSERT_EQ(manager->BuyMallItem(c.element), Refusal::None);
     EXPECT_TRUE(model().game_state.*c.flag);
     EXPECT_EQ(player().money, 0.0);
     EXPECT_EQ(player().exp, 20.0);
     EXPECT_EQ(placed.count, 1);
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Journal(), (Notes{"save", "OnMoneyChanged", "OnExpChanged", "OnRoomObjectsChanged"}));
   }
 }
 
@@ -191,7 +193,7 @@ TEST_F(TownPurchasesTest, TheReportCopiesTodaysTrendsAndLeavesTheMarketsOwn) {
   EXPECT_EQ(model().trands.current.update_day, 12);
   EXPECT_EQ(player().money, 0.0);
   EXPECT_EQ(player().exp, 50.0);
-  EXPECT_EQ(Saves(), 1);
+  EXPECT_EQ(Journal(), (Notes{"save", "OnExpChanged", "OnMoneyChanged"}));
 }
 
 TEST_F(TownPurchasesTest, AnEnergizerFillsEveryNeedCountsEachGainInFullAndItsUse) {
@@ -210,7 +212,7 @@ TEST_F(TownPurchasesTest, AnEnergizerFillsEveryNeedCountsEachGainInFullAndItsUse
     player().happy = player().eat = player().sleep = player().heal = player().communication = c.from;
     const double eaten = model().stats.eat_purchased;
     const double used = model().stats.energizers_used;
-    messages.clear();
+    Journal();
     ASSERT_EQ(manager->BuyEnergizer(c.offer), Refusal::None);
     EXPECT_EQ(player().diamonds, 0.0);
     for (int need : {player().happy, player().eat, player().sleep, player().heal, player().communication})
@@ -218,7 +220,7 @@ TEST_F(TownPurchasesTest, AnEnergizerFillsEveryNeedCountsEachGainInFullAndItsUse
     EXPECT_EQ(model().stats.eat_purchased, eaten + c.adds);  // the full gain, clamp or not
     EXPECT_EQ(model().stats.energizers_used, used + 1.0);
     EXPECT_EQ(player().exp, 10.0);
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Journal(), (Notes{"save", "OnDiamondsChanged", "OnPlayerStateChanged", "OnExpChanged"}));
   }
 }
 
