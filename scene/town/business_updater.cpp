@@ -27,7 +27,7 @@ void BusinessUpdater::Update(float) { UpdateState(false); }
 void BusinessUpdater::UpdateState(bool force_update) {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const BusinessStates& business = manager->game_data.business;
+  const BusinessStates& business = manager->Model().business;
   bool owned = false;
   bool known = true;
   switch (current_business) {

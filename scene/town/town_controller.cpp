@@ -86,7 +86,7 @@ void TownController::HideMap() {
   // Back to the office from wherever the player stands in the town.
   ClosePlaces();
   SetShown(Map, false);
-  if (manager->game_data.player_info.is_work) PlaySound(kSoundWorkLoop);
+  if (manager->Model().player_info.is_work) PlaySound(kSoundWorkLoop);
   StopSound(kSoundMap);
 }
 
@@ -175,7 +175,7 @@ void TownController::BuyStoreElement(int element) {
 void TownController::UpdateMallButtons() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const GameState& owned = manager->game_data.game_state;
+  const GameState& owned = manager->Model().game_state;
   const bool flags[] = {owned.has_boombox, owned.has_lamp,     owned.has_kitty,
                         owned.has_posters, owned.has_stickers, owned.has_vinyl};
   // An object not owned keeps its button as it is.
@@ -200,7 +200,7 @@ const ResearchDetail* Item(const std::vector<ResearchDetail>& list, int index) {
 void TownController::FillReport(bool opening) {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
-  const TrandInfo& report = manager->game_data.trands.my;
+  const TrandInfo& report = manager->Model().trands.my;
   if (opening && report.update_day == -1) {
     SetShown(ConsultNo, true);
     SetShown(ConsultYes, false);
@@ -218,7 +218,7 @@ void TownController::FillReport(bool opening) {
   const bool known_theme = scene::AtValue(catalogue.Themes, report.popular_theme) != nullptr;
   widgets::SetLabel(ConsultTheme, known_theme ? widgets::Tr("THEMES_PRJ" + std::to_string(report.popular_theme)) : "");
   widgets::SetLabel(ConsultAddon, addon != nullptr ? widgets::Tr(addon->Name) : std::string());
-  const int age = manager->game_data.player_info.day_number - report.update_day;
+  const int age = manager->Model().player_info.day_number - report.update_day;
   widgets::SetLabel(ConsultUpdated, widgets::Tr("CONSULT_SUB0") + std::to_string(age) + widgets::Tr("CONSULT_SUB1"));
 }
 
