@@ -84,13 +84,9 @@ void EmployerPlaceUI::ShowActionCaller() {
 }
 
 // The employee windows are the controller's; called by name, as a scene binds them.
-// A card of the world's offices names no controller (the world also stands on stages without
-// one); it looks the controller's object up by its name when pressed.
 void EmployerPlaceUI::CallController(const char* operation) {
   panels::SetShown(ActionPanel, false);
-  engine::GameObject* controller = panels::ObjectOf(GCR);
-  if (controller == nullptr) controller = engine::Scenes().Find(kControllerObject);
-  panels::CallOperation(controller, operation, {std::to_string(place_id)});
+  panels::CallOperation(panels::ObjectOf(GCR), operation, {std::to_string(place_id)});
 }
 
 void EmployerPlaceUI::AddEmployer() { CallController("AddEmployer"); }

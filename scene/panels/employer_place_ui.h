@@ -33,10 +33,8 @@ class EmployerPlaceUI : public engine::Component {
   engine::Text* EmployerLevel = nullptr;
   engine::Text* EmployerState = nullptr;
   engine::Image* MoodBar = nullptr;  // its fill fraction shows the energy
-  // The game scene's controller, whose windows for one employee the buttons open with this desk;
-  // when left empty, the scene's object of this name.
+  // The game scene's controller, whose windows for one employee the buttons open with this desk.
   GameController* GCR = nullptr;
-  static constexpr const char* kControllerObject = "GameController";
 
   void UpdatePanels();
   void ShowActionCaller();
