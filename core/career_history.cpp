@@ -64,6 +64,15 @@ std::vector<HistoryRecord> FoldOldDays(std::vector<HistoryRecord> records, int k
   return out;
 }
 
+std::vector<HistoryRecord> LastDays(const std::vector<HistoryRecord>& records, int days) {
+  if (days <= 0 || records.empty()) return records;
+  const int newest = records.back().day + records.back().span - 1;
+  std::vector<HistoryRecord> out;
+  for (const HistoryRecord& r : records)
+    if (r.day + r.span - 1 > newest - days) out.push_back(r);
+  return out;
+}
+
 void CareerHistory::Load() {
   records_.clear();
   const std::optional<std::string> text = engine::ReadWholeFile(path_);

@@ -40,6 +40,10 @@ struct HistoryRecord {
 // week's last. Records already folded stay as they are.
 std::vector<HistoryRecord> FoldOldDays(std::vector<HistoryRecord> records, int keep_days);
 
+// The records a chart of the last `days` game days shows (all of them for 0 or less): those that
+// end within the last `days` days of the newest record.
+std::vector<HistoryRecord> LastDays(const std::vector<HistoryRecord>& records, int days);
+
 class CareerHistory {
  public:
   static constexpr int kDailyDays = 365;

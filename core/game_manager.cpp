@@ -125,7 +125,7 @@ void GameManager::Awake() {
   _game_data_path = folder + kGameDataFile;
   _game_settings_path = folder + kSettingsFile;
   _game_log_path = folder + kErrorLogFile;
-  history_ = std::make_unique<CareerHistory>(folder + CareerHistory::kFileName);
+  history_ = std::make_unique<CareerHistory>(folder + "/" + CareerHistory::kFileName);
   history_->Load();
 
   if (instance == nullptr) {

@@ -6,6 +6,7 @@
 #include "scene/edu_item.h"
 #include "scene/game_controller.h"
 #include "scene/product/product_types.h"
+#include "scene/stats/career_charts_ui.h"
 #include "scene/town/business_updater.h"
 #include "scene/town/energizer_controller.h"
 #include "scene/town/town_controller.h"
@@ -24,6 +25,7 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
   types.Add<EnergizerController>();
   types.Add<BusinessUpdater>();
   types.Add<TownPriceLabel>();
+  types.Add<CareerChartsUI>();
 }
 
 }  // namespace gigsmith

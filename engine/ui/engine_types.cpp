@@ -6,6 +6,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
+#include "engine/ui/chart.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<CanvasGroup>();
   types.Add<RectMask>();
   types.Add<Image>();
+  types.Add<Chart>();
   types.Add<Text>();
   types.Add<Button>();
   types.Add<InputField>();
