@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "scene/closable_panel.h"
 #include "scene/scene_util.h"
+#include "scene/town/town_controller.h"
 
 namespace gigsmith {
 
@@ -234,7 +235,12 @@ void GameController::DoActionFromBar() {
 }
 
 void GameController::CloseTopmostPanel() {
-  if (ClosablePanel* panel = ClosablePanel::Topmost()) panel->Close();
+  if (ClosablePanel* panel = ClosablePanel::Topmost()) {
+    panel->Close();
+    return;
+  }
+  // No window open: in the town, one step back towards the office.
+  if (auto* town = gameObject()->GetComponent<TownController>()) town->StepBack();
 }
 
 }  // namespace gigsmith

@@ -95,7 +95,7 @@ class GameController : public ComputerWindows {
   // Ends the current activity; during work it opens the contract's skip panel.
   void DoActionFromBar();
   void NewLevelAchieved();
-  // Escape: hides the open panel that was opened last.
+  // Escape: hides the open panel that was opened last; with none open, steps back in the town.
   void CloseTopmostPanel();
 
   // ======== Work progress flows (scene/work_flows.cpp) ========

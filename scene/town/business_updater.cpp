@@ -2,6 +2,7 @@
 #include "scene/town/business_updater.h"
 
 #include "core/game_manager.h"
+#include "core/localization_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scene/scene_util.h"
@@ -15,6 +16,15 @@ void BusinessUpdater::Reflect(engine::TypeBuilder<BusinessUpdater>& type) {
       .Field("latest_state", &T::latest_state)
       .Op("UpdateState", &T::UpdateState);
 }
+
+void BusinessUpdater::OnEnable() {
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &BusinessUpdater::Redraw);
+  // The language may have changed while the place was closed.
+  Redraw();
+}
+
+void BusinessUpdater::OnDisable() { locale_changed_.Reset(); }
 
 void BusinessUpdater::Start() {
   _btn = gameObject()->GetComponent<engine::Button>();

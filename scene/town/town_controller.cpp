@@ -1,9 +1,11 @@
 // The town map, its three places and the purchases made there.
 #include "scene/town/town_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/localization_manager.h"
 #include "core/refusal.h"
 #include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
@@ -65,6 +67,13 @@ void TownController::StopSound(int index) const {
   if (engine::AudioSource* source = SoundAt(index)) source->Stop();
 }
 
+void TownController::OnEnable() {
+  if (LocalizationManager* locale = LocalizationManager::Instance())
+    locale_changed_ = locale->OnLocaleChanged.SubscribeScoped(this, &TownController::RedrawReport);
+}
+
+void TownController::OnDisable() { locale_changed_.Reset(); }
+
 // ---- moving between the office, the map and the places ----
 
 void TownController::ShowMap() {
@@ -114,6 +123,21 @@ void TownController::BackToMap(engine::GameObject* place, int place_sound) {
   ShowAndRestart(MapFader);
   PlaySound(kSoundMap);
   StopSound(place_sound);
+}
+
+bool TownController::StepBack() {
+  if (IsShown(BarUI)) {
+    HideBar();
+  } else if (IsShown(MallUI)) {
+    HideMall();
+  } else if (IsShown(ConsultUI)) {
+    HideConsulting();
+  } else if (IsShown(Map)) {
+    HideMap();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void TownController::ShowBar() { EnterPlace(BarUI, BarFader, kSoundBar); }
@@ -197,6 +221,10 @@ const ResearchDetail* Item(const std::vector<ResearchDetail>& list, int index) {
 
 }  // namespace
 
+void TownController::RedrawReport() {
+  if (IsShown(ConsultUI)) FillReport(true);
+}
+
 void TownController::FillReport(bool opening) {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return;
@@ -218,7 +246,8 @@ void TownController::FillReport(bool opening) {
   const bool known_theme = scene::AtValue(catalogue.Themes, report.popular_theme) != nullptr;
   widgets::SetLabel(ConsultTheme, known_theme ? widgets::Tr("THEMES_PRJ" + std::to_string(report.popular_theme)) : "");
   widgets::SetLabel(ConsultAddon, addon != nullptr ? widgets::Tr(addon->Name) : std::string());
-  const int age = manager->Model().player_info.day_number - report.update_day;
+  // A report dated after today (a save from elsewhere) reads as new, never as a negative age.
+  const int age = std::max(0, manager->Model().player_info.day_number - report.update_day);
   widgets::SetLabel(ConsultUpdated, widgets::Tr("CONSULT_SUB0") + std::to_string(age) + widgets::Tr("CONSULT_SUB1"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/game_event.h"
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 
@@ -65,7 +66,17 @@ class TownController : public engine::Component {
   void UpdateMallButtons();
   void BuyConsultingUpdate();
 
+  // Escape in the town: a place goes back to the map, the map back to the office. False when
+  // the player is in the office.
+  bool StepBack();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  // The report is written by code: a change of language writes it again while it is shown.
+  void RedrawReport();
   // The report's four trends and its age; `opening` shows the notice while none was bought.
   void FillReport(bool opening);
   // Leaves a place for the map: hides the place, shows the map with its fade, the map's
@@ -82,6 +93,8 @@ class TownController : public engine::Component {
   engine::AudioSource* SoundAt(int index) const;
   void PlaySound(int index) const;
   void StopSound(int index) const;
+
+  EventSubscription locale_changed_;
 };
 
 }  // namespace gigsmith

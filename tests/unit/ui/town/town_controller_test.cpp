@@ -2,6 +2,9 @@
 // what coming back restores, and the consulting report's texts.
 #include "scene/town/town_controller.h"
 
+#include <string>
+
+#include "scene/town/energizer_controller.h"
 #include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
@@ -83,6 +86,49 @@ TEST_F(TownControllerTest, TheReportNamesItsTrendsInTheCurrentLanguageWithItsAge
   model().trands.my.popular_theme = 999;
   town().ShowConsulting();
   EXPECT_EQ(TextOf("Canvas/ConsultUI/Report/Yes/Theme/Value"), "");
+}
+
+TEST_F(TownControllerTest, EscapeClosesTheWindowThenStepsBackToTheMapThenHome) {
+  Open(GameSceneXml());
+  town().ShowMap();
+  town().ShowBar();
+  Get<EnergizerController>("GameController")->ShowEnergizerPanel();
+  const struct {
+    const char* shown;
+    bool on_map;
+  } steps[] = {{"Canvas/BarUI", true}, {"Canvas/Map", true}, {nullptr, false}};
+  for (const auto& step : steps) {
+    PressKey(engine::Key::Escape);
+    EXPECT_FALSE(Shown("Canvas/EnergizerPanel"));
+    for (const char* panel : {"Canvas/BarUI", "Canvas/Map"})
+      EXPECT_EQ(Shown(panel), step.shown != nullptr && std::string(panel) == step.shown) << panel;
+    EXPECT_EQ(model().player_info.is_on_map, step.on_map);
+  }
+  EXPECT_FALSE(Playing("sfx/ambience_map"));
+  EXPECT_FALSE(Playing("sfx/ambience_bar"));
+}
+
+TEST_F(TownControllerTest, ASwitchOfLanguageRewritesTheReportAndTheBusinessButton) {
+  Open(GameSceneXml(), [](GameManager& m) {
+    m.game_data.player_info.day_number = 13;
+    m.game_data.trands.my = TrandInfo{10, 0, 0, 2, 0};
+    m.game_data.business.has_store = true;
+  });
+  town().ShowMap();
+  town().ShowMall();
+  town().HideMall();
+  town().ShowConsulting();
+  Frame();
+  locale().SetLocalizationID(1);
+  Frame();
+  EXPECT_EQ(TextOf("Canvas/ConsultUI/Report/Yes/Age"),
+            locale().GetText("CONSULT_SUB0") + "3" + locale().GetText("CONSULT_SUB1"));
+  EXPECT_EQ(TextOf("Canvas/ConsultUI/Report/Yes/Theme/Value"), locale().GetText("THEMES_PRJ2"));
+  // A place closed during the switch reads in the new language when it opens again.
+  town().HideConsulting();
+  town().ShowMall();
+  Frame();
+  EXPECT_EQ(TextOf("Canvas/MallUI/Business/Buy/Label"), locale().GetText("BUSINESS_BUY1"));
 }
 
 }  // namespace
