@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scene/game_controller.h"
@@ -23,6 +24,7 @@ void InvestProfileItem::Reflect(engine::TypeBuilder<InvestProfileItem>& type) {
       .Field("CompanyARPU", &InvestProfileItem::CompanyARPU)
       .Field("CompanyClients", &InvestProfileItem::CompanyClients)
       .Field("CompanyPercentage", &InvestProfileItem::CompanyPercentage)
+      .Field("ShareButtons", &InvestProfileItem::ShareButtons)
       .Op("UpdateItem", &InvestProfileItem::UpdateItem)
       .Op("PurchaseCompany", &InvestProfileItem::PurchaseCompany);
 }
@@ -69,6 +71,9 @@ void InvestProfileItem::UpdateItem() {
   widgets::SetLabel(CompanyARPU, "$" + FormatN0(_currentCompany.profit));
   widgets::SetLabel(CompanyClients, FormatN0(_currentCompany.clients));
   widgets::SetLabel(CompanyPercentage, PercentageText(_currentCompany.my_percentage));
+  // Owned outright is the one reason a share button is off: a short purse still reaches the bank.
+  const bool owned = manager->CanBuyCompany(company_id, 0) == Refusal::AlreadyOwned;
+  for (engine::Button* button : ShareButtons) panels::SetInteractable(button, !owned);
 }
 
 void InvestProfileItem::PurchaseCompany(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game_event.h"
 #include "core/game_model.h"
@@ -8,6 +9,7 @@
 #include "engine/core/type_registry.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -34,6 +36,8 @@ class InvestProfileItem : public engine::Component {
   engine::Text* CompanyARPU = nullptr;
   engine::Text* CompanyClients = nullptr;
   engine::Text* CompanyPercentage = nullptr;
+  // The three share buttons; a company owned outright has no share left to offer.
+  std::vector<engine::Button*> ShareButtons;
 
   void UpdateItem();
   // The share buttons: 0 for 0.1 %, 1 for 1 %, 2 for 10 %.

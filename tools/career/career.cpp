@@ -199,10 +199,7 @@ class Career {
     for (std::size_t i = 0; i < content_.offices.size() && i < 4; ++i) {
       const Office& o = content_.offices[i];
       if (*offices[i]) continue;
-      if (o.level <= p.level && o.price * 1.5 <= p.money) {
-        gm_->AddMoney(-o.price, false);
-        *offices[i] = true;
-        m.team.max_team += o.seats;
+      if (o.level <= p.level && o.price * 1.5 <= p.money && gm_->BuyOffice(static_cast<int>(i)) == Refusal::None) {
         if (first_office_day_ < 0) first_office_day_ = p.day_number;
       }
       break;
