@@ -27,8 +27,9 @@ std::string ProductNameOrDefault(std::string_view typed) {
   return typed.empty() ? std::string(kUnnamedProduct) : std::string(typed);
 }
 
-const CampaignOffer* FindCampaign(const CampaignOffer (&table)[kCampaignCount], int index) {
-  return index >= 0 && index < kCampaignCount ? &table[index] : nullptr;
+const CampaignOffer* FindCampaign(const std::vector<CampaignOffer>& offers, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < offers.size() ? &offers[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
 }
 
 }  // namespace gigsmith

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/catalogue_records.h"
 
 namespace gigsmith {
 
@@ -29,19 +32,8 @@ inline constexpr const char* kUnnamedProduct = "Unnamed";
 // The longest name the design screen takes, in UTF-16 units as the name field counts them.
 inline constexpr int kProductNameMaxUnits = 24;
 
-// The campaigns of a released product (advertising) and of the fan base: index 0 to 2, or -1
-// for an index outside them. Their prices, and what each may bring (upper bound excluded).
-struct CampaignOffer {
-  double cost;
-  int gain_min, gain_max;
-};
-inline constexpr int kCampaignCount = 3;
-inline constexpr CampaignOffer kAdsCampaigns[kCampaignCount] = {
-    {30'000.0, 5'000, 10'000}, {250'000.0, 50'000, 100'000}, {4'200'000.0, 1'000'000, 5'000'000}};
-inline constexpr CampaignOffer kFansCampaigns[kCampaignCount] = {
-    {10'000.0, 500, 1'000}, {90'000.0, 5'000, 10'000}, {750'000.0, 50'000, 100'000}};
-// The offer at `index`, or null outside 0 to 2.
-const CampaignOffer* FindCampaign(const CampaignOffer (&table)[kCampaignCount], int index);
+// The campaign at `index` of the catalogue's advertising or fans list, or null outside it.
+const CampaignOffer* FindCampaign(const std::vector<CampaignOffer>& offers, int index);
 
 // Fans campaigns open with the fans panel, at this level.
 inline constexpr int kFansLevel = 8;

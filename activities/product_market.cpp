@@ -134,10 +134,10 @@ void GameManager::UpdateTrands() {
 }
 
 Refusal GameManager::CanPromoteProject(int promote) const {
-  const CampaignOffer* campaign = FindCampaign(kAdsCampaigns, promote);
+  const CampaignOffer* campaign = FindCampaign(game_database.AdsCampaigns, promote);
   if (campaign == nullptr) return Refusal::UnknownItem;
   if (!game_data.project.is_released) return Refusal::NotOwned;
-  if (campaign->cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  if (campaign->Cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
   return Refusal::None;
 }
 
@@ -149,24 +149,24 @@ Refusal GameManager::PromoteProject(int promote) {
 Refusal GameManager::PromoteProject(int promote, double& gained) {
   gained = 0.0;
   if (const Refusal refusal = CanPromoteProject(promote); refusal != Refusal::None) return refusal;
-  const CampaignOffer& campaign = *FindCampaign(kAdsCampaigns, promote);
+  const CampaignOffer& campaign = *FindCampaign(game_database.AdsCampaigns, promote);
   ActionTransaction action(*this);
-  gained = Draw().Range(campaign.gain_min, campaign.gain_max);
+  gained = Draw().Range(campaign.GainMin, campaign.GainMax);
   AddExp(kCampaignExp, false);
-  AddMoneyOn(MoneyLine::Campaigns, -campaign.cost, false);
+  AddMoneyOn(MoneyLine::Campaigns, -campaign.Cost, false);
   ProjectInfo& product = game_data.project;
   product.project_installs += gained;
-  product.project_price += campaign.cost;
+  product.project_price += campaign.Cost;
   UpdateQuestCounter("ads_launched", 1, false, false);
   SaveGame();
   return Refusal::None;
 }
 
 Refusal GameManager::CanPromoteFans(int promote) const {
-  const CampaignOffer* campaign = FindCampaign(kFansCampaigns, promote);
+  const CampaignOffer* campaign = FindCampaign(game_database.FansCampaigns, promote);
   if (campaign == nullptr) return Refusal::UnknownItem;
   if (game_data.player_info.level < kFansLevel) return Refusal::LevelTooLow;
-  if (campaign->cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
+  if (campaign->Cost > game_data.player_info.money) return Refusal::NotEnoughMoney;
   return Refusal::None;
 }
 
@@ -178,14 +178,14 @@ Refusal GameManager::PromoteFans(int promote) {
 Refusal GameManager::PromoteFans(int promote, double& gained) {
   gained = 0.0;
   if (const Refusal refusal = CanPromoteFans(promote); refusal != Refusal::None) return refusal;
-  const CampaignOffer& campaign = *FindCampaign(kFansCampaigns, promote);
+  const CampaignOffer& campaign = *FindCampaign(game_database.FansCampaigns, promote);
   ActionTransaction action(*this);
-  gained = Draw().Range(campaign.gain_min, campaign.gain_max);
+  gained = Draw().Range(campaign.GainMin, campaign.GainMax);
   AddExp(kCampaignExp, false);
-  AddMoneyOn(MoneyLine::Campaigns, -campaign.cost, false);
+  AddMoneyOn(MoneyLine::Campaigns, -campaign.Cost, false);
   game_data.game_state.current_fans += gained;
   // The fan base outlives products: a campaign between them goes on no product's budget.
-  if (game_data.project.is_released) game_data.project.project_price += campaign.cost;
+  if (game_data.project.is_released) game_data.project.project_price += campaign.Cost;
   SaveGame();
   return Refusal::None;
 }

@@ -229,4 +229,18 @@ struct EnergizerOffer {
   friend bool operator==(const EnergizerOffer&, const EnergizerOffer&) = default;
 };
 
+// A campaign of the released product's advertising or of the fan base: its price and what it
+// brings, drawn from GainMin to GainMax with the upper bound excluded.
+struct CampaignOffer {
+  double Cost = 0.0;
+  int GainMin = 0;
+  int GainMax = 0;
+
+  static constexpr auto Fields() {
+    using R = CampaignOffer;
+    return std::tuple{Field("Cost", &R::Cost), Field("GainMin", &R::GainMin), Field("GainMax", &R::GainMax)};
+  }
+  friend bool operator==(const CampaignOffer&, const CampaignOffer&) = default;
+};
+
 }  // namespace gigsmith

@@ -116,6 +116,17 @@ std::vector<std::string> CheckGameDatas(const GameDatas& d) {
     if (!IsQuestKey(d.QuestsDB[i].type))
       problem("QuestsDB[" + std::to_string(i) + "]: \"" + d.QuestsDB[i].type + "\" не ключ задания.");
 
+  const std::pair<const std::vector<CampaignOffer>*, const char*> campaigns[] = {{&d.AdsCampaigns, "AdsCampaigns"},
+                                                                                 {&d.FansCampaigns, "FansCampaigns"}};
+  for (const auto& [list, name] : campaigns)
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const CampaignOffer& c = (*list)[i];
+      // A campaign never pays the player, and it brings at least what it promises.
+      if (c.Cost < 0.0 || c.GainMin < 0 || c.GainMax <= c.GainMin)
+        problem(std::string(name) + "[" + std::to_string(i) +
+                "]: цена не может быть отрицательной, а GainMax должен быть больше GainMin.");
+    }
+
   if (d.CompanyNames.size() != 20 || d.CompanyHeads.size() != 20)
     problem("нужно 20 названий компаний и 20 имён руководителей, а дано " + std::to_string(d.CompanyNames.size()) +
             " и " + std::to_string(d.CompanyHeads.size()) + ".");

@@ -43,6 +43,9 @@ struct GameDatas {
   std::vector<TownOffer> MallItems;
   TownOffer TrendReport;
   std::vector<EnergizerOffer> Energizers;
+  // The product's campaigns, by the index their buttons pass: advertising and fans.
+  std::vector<CampaignOffer> AdsCampaigns;
+  std::vector<CampaignOffer> FansCampaigns;
 
   static constexpr auto Fields() {
     using R = GameDatas;
@@ -67,7 +70,9 @@ struct GameDatas {
                       Field("Businesses", &R::Businesses),
                       Field("MallItems", &R::MallItems),
                       Field("TrendReport", &R::TrendReport),
-                      Field("Energizers", &R::Energizers)};
+                      Field("Energizers", &R::Energizers),
+                      Field("AdsCampaigns", &R::AdsCampaigns),
+                      Field("FansCampaigns", &R::FansCampaigns)};
   }
 
   static constexpr int kResearchCategories = 4;

@@ -1,6 +1,7 @@
 #include "scene/product/campaign_offer_ui.h"
 
 #include "activities/product_design.h"
+#include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "engine/ui/text.h"
 #include "scene/panels/panel_util.h"
@@ -27,14 +28,17 @@ void CampaignOfferUI::OnEnable() { UpdateOffer(); }
 void CampaignOfferUI::OnDestroy() { locale_changed_.Reset(); }
 
 void CampaignOfferUI::UpdateOffer() {
-  const CampaignOffer* offer = FindCampaign(is_fans ? kFansCampaigns : kAdsCampaigns, campaign);
+  const GameManager* manager = panels::Manager();
+  if (manager == nullptr) return;
+  const GameDatas& catalogue = manager->game_database;
+  const CampaignOffer* offer = FindCampaign(is_fans ? catalogue.FansCampaigns : catalogue.AdsCampaigns, campaign);
   if (offer == nullptr) {
     panels::SetShown(gameObject(), false);
     return;
   }
-  widgets::SetLabel(Price, "$" + FormatN0(offer->cost));
+  widgets::SetLabel(Price, "$" + FormatN0(offer->Cost));
   // The upper bound of a draw is never reached: the most it brings is one less.
-  widgets::SetLabel(Gain, "+ " + FormatN0(offer->gain_min) + " – " + FormatN0(offer->gain_max - 1));
+  widgets::SetLabel(Gain, "+ " + FormatN0(offer->GainMin) + " – " + FormatN0(offer->GainMax - 1));
 }
 
 }  // namespace gigsmith

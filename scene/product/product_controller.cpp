@@ -101,8 +101,16 @@ void ProductController::OnDestroy() { reviews_completed_.Reset(); }
 void ProductController::Update(float) {
   if (GameManager::Instance() == nullptr) return;
   // The product's panel while it is on the market; the fans panel from the fans' level.
-  SetShown(ProjectPanel, Model().project.is_released);
+  const bool released = Model().project.is_released;
+  SetShown(ProjectPanel, released);
   SetShown(FansPanel, Model().player_info.level >= kFansLevel);
+  if (!released) {
+    // The market closed the product while its windows were open: they show a product that is
+    // gone, and their buttons could only be refused. The fans outlive it.
+    SetShown(ProjectSubPanel, false);
+    SetShown(AdsSubPanel, false);
+    SetShown(ClosePSubPanel, false);
+  }
 }
 
 // ---- the design window ----

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/product_design.h"
 #include "activities/research.h"
 #include "activities/work_rules.h"
 #include "core/game_manager.h"
@@ -304,18 +305,26 @@ class Career {
         best.project_tech = tech;
         best.project_other = other;
         best.steps_to_review = 1;
-        const auto points = [&](int cat, int i) {
-          return ResearchItems(db, cat)[static_cast<std::size_t>(i)].PointsNeed;
+        // What the design screen adds up for these choices.
+        DesignCost cost = ProductTypeCost(type);
+        const auto add = [&cost](DesignCost part) {
+          cost.points += part.points;
+          cost.price += part.price;
         };
-        best.project_points = 40 + 2 * (points(0, platform) + points(1, genre) + points(2, tech) + points(3, other));
+        add(ProductThemeCost());
+        const int parts[4] = {platform, genre, tech, other};
+        for (int cat = 0; cat < 4; ++cat)
+          add(ResearchChoiceCost(cat, ResearchItems(db, cat)[static_cast<std::size_t>(parts[cat])].PointsNeed));
+        best.project_points = cost.points;
+        best.project_price = cost.price;
       }
     }
     // A new product only when it would beat the last one's design, or a week has passed.
     if (best_score < 0) return false;
     if (products_ > 0 && best_score <= last_design_ && P().day_number - last_release_day_ < 7) return false;
+    if (gm_->StartProject(best) != Refusal::None) return false;
     last_design_ = best_score;
     last_release_day_ = P().day_number;
-    gm_->StartProject(best);
     ++products_;
     return true;
   }

@@ -82,6 +82,17 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(c.reported), std::string::npos) << errors[0];
   }
+  // The content's campaigns: one that would pay the player, one that promises nothing.
+  for (const auto& [field, value] : {std::pair{"Cost", -5.0}, std::pair{"GainMax", 500.0}}) {
+    SCOPED_TRACE(field);
+    Json offers = Json::parse(content);
+    offers["FansCampaigns"][0][field] = value;
+    GameDatas datas;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ReadGameDatas(Fixture("catalogue.json"), offers.dump(), datas, errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("FansCampaigns[0]"), std::string::npos) << errors[0];
+  }
   GameDatas datas;
   std::vector<std::string> errors;
   ASSERT_TRUE(ReadGameDatas(Fixture("catalogue.json"), "", datas, errors));

@@ -164,12 +164,13 @@ TEST_F(ProductActionsTest, ACampaignPaysBringsItsGainSavesOnceThenNotifies) {
     double gained = 0.0;
     ASSERT_EQ(c.fans ? manager->PromoteFans(0, gained) : manager->PromoteProject(0, gained), Refusal::None);
     EXPECT_EQ(Journal(), c.journal);
-    const CampaignOffer& offer = (c.fans ? kFansCampaigns : kAdsCampaigns)[0];
-    EXPECT_EQ(player().money, 40'000.0 - offer.cost);
+    const GameDatas& catalogue = manager->game_database;
+    const CampaignOffer& offer = (c.fans ? catalogue.FansCampaigns : catalogue.AdsCampaigns).at(0);
+    EXPECT_EQ(player().money, 40'000.0 - offer.Cost);
     EXPECT_EQ(player().exp, 50.0);
-    EXPECT_EQ(model().project.project_price, 50'000.0 + offer.cost) << "the budget figure grows with the campaign";
-    EXPECT_GE(gained, offer.gain_min);
-    EXPECT_LT(gained, offer.gain_max);
+    EXPECT_EQ(model().project.project_price, 50'000.0 + offer.Cost) << "the budget figure grows with the campaign";
+    EXPECT_GE(gained, offer.GainMin);
+    EXPECT_LT(gained, offer.GainMax);
     EXPECT_EQ(c.fans ? model().game_state.current_fans : model().project.project_installs, gained);
   }
 }
