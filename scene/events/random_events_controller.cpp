@@ -28,6 +28,8 @@ void RandomEventsController::Reflect(engine::TypeBuilder<RandomEventsController>
       .Field("BonusPanel", &T::BonusPanel)
       .Field("BonusAward", &T::BonusAward)
       .Field("BonusSound", &T::BonusSound)
+      .Field("WinSound", &T::WinSound)
+      .Field("LoseSound", &T::LoseSound)
       .Field("VirusPanel", &T::VirusPanel)
       .Field("VirusBar", &T::VirusBar)
       .Field("MyBar", &T::MyBar)
@@ -157,6 +159,7 @@ void RandomEventsController::End(SpecialEvent event, bool won) {
   ShowBars();
   SetShown(PanelOf(event), false);
   ShowAndRestart(won ? EventWin : EventLose);
+  scene::Play(won ? WinSound : LoseSound);
   Manager()->EndSpecialEvent(event, won);
 }
 

@@ -45,6 +45,9 @@ class RandomEventsController : public engine::Component {
   engine::GameObject* EventLose = nullptr;
   engine::Text* EventWinAward = nullptr;
   engine::Text* EventLoseAward = nullptr;
+  // Heard with the result notices (optional).
+  engine::AudioSource* WinSound = nullptr;
+  engine::AudioSource* LoseSound = nullptr;
 
   // The first delays of this visit; the scene may set others.
   float BotTime = chance::kFirstBotDelay;
