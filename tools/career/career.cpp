@@ -33,10 +33,9 @@ using namespace gigsmith;
 const fs::path kSource = GIGSMITH_SOURCE_DIR;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Bar prices as the room's bar sells them.
-constexpr double kBarBusinessPrice = 25000.0;
-constexpr double kHealPrice = 850.0;
-constexpr int kHealAdds = 15;
+// The bar's healing drink and the bar as a business, by their catalogue numbers.
+constexpr int kHealDrink = 3;
+constexpr int kBarBusiness = 0;
 
 struct Course {
   int index;
@@ -164,11 +163,9 @@ class Career {
       if (best == nullptr && !content_.food.empty() && content_.food[0].price <= p.money) best = &content_.food[0];
       if (best != nullptr) gm_->BuyFood(best->index);
     }
-    if (p.heal < 60 && p.money >= kHealPrice * 5) {
-      gm_->AddMoney(-kHealPrice, false);
-      gm_->AddPlayerState("heal", kHealAdds, false);
-      gm_->UpdateQuestCounter("bar_item_purchased", 1, false, false);
-    }
+    const auto& drinks = gm_->game_database.BarOffers;
+    if (p.heal < 60 && kHealDrink < static_cast<int>(drinks.size()) && p.money >= drinks[kHealDrink].price * 5)
+      gm_->BuyBarElement(kHealDrink);
     if (p.sleep < 40 || (p.heal < 40 && p.sleep < 90)) {
       gm_->GoToSleep();
     } else if (p.communication < 45) {
@@ -192,17 +189,17 @@ class Career {
     if (next_mon < static_cast<int>(monitors.size()) && monitors[next_mon].need_level <= p.level &&
         monitors[next_mon].price * 3 <= p.money)
       BuyPart(true, next_mon);
-    if (!m.business.has_bar && p.money >= kBarBusinessPrice * 1.6) {
-      gm_->AddMoney(-kBarBusinessPrice, false);
-      m.business.has_bar = true;
-    }
-    bool* offices[4] = {&m.game_state.office_0, &m.game_state.office_1, &m.game_state.office_2, &m.game_state.office_3};
+    const auto& businesses = gm_->game_database.Businesses;
+    if (!m.business.has_bar && kBarBusiness < static_cast<int>(businesses.size()) &&
+        p.money >= businesses[kBarBusiness].price * 1.6)
+      gm_->BuyBusiness(kBarBusiness);
+    const bool owned[4] = {m.game_state.office_0, m.game_state.office_1, m.game_state.office_2, m.game_state.office_3};
     for (std::size_t i = 0; i < content_.offices.size() && i < 4; ++i) {
       const Office& o = content_.offices[i];
-      if (*offices[i]) continue;
-      if (o.level <= p.level && o.price * 1.5 <= p.money && gm_->BuyOffice(static_cast<int>(i)) == Refusal::None) {
-        if (first_office_day_ < 0) first_office_day_ = p.day_number;
-      }
+      if (owned[i]) continue;
+      if (o.level <= p.level && o.price * 1.5 <= p.money && gm_->BuyOffice(static_cast<int>(i)) == Refusal::None &&
+          first_office_day_ < 0)
+        first_office_day_ = p.day_number;
       break;
     }
     // Hire the strongest candidate when a seat is free and a month's salaries are at hand.

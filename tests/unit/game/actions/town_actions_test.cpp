@@ -3,6 +3,7 @@
 // its notifications, and the day-end income of the businesses it buys.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,9 +227,12 @@ TEST_F(TownPurchasesTest, AnEnergizerFillsEveryNeedCountsEachGainInFullAndItsUse
 
 TEST_F(TownPurchasesTest, GoingToTownStopsWhatTheCharacterDoesAndComingBackKeepsTheWork) {
   RunContract({{0, 10}}, 1, 1000);
-  for (void (GameManager::*start)() : {&GameManager::GoToChat, &GameManager::GoToPlay, &GameManager::GoToSleep}) {
+  const std::array<std::function<void(GameManager&)>, 3> starts = {[](GameManager& m) { m.GoToChat(); },
+                                                                   [](GameManager& m) { m.GoToPlay(); },
+                                                                   [](GameManager& m) { m.GoToSleep(); }};
+  for (const auto& start : starts) {
     SetNeeds(50, 50, 50, 50, 50);
-    (manager->*start)();
+    start(*manager);
     ASSERT_FALSE(player().is_work);
     manager->GoToMap();
     EXPECT_TRUE(player().is_on_map);
