@@ -86,13 +86,24 @@ Application::~Application() {
   }
 }
 
+std::string CloudFolderFor(const Options& options, const std::string& data_folder) {
+  if (!options.cloud_dir.empty()) return options.cloud_dir;
+  if (options.headless || !options.script.empty()) return {};
+  // Beside the data folder, also when that is given with a slash at its end.
+  std::filesystem::path data = std::filesystem::path(data_folder).lexically_normal();
+  if (data.filename().empty()) data = data.parent_path();
+  return (data.parent_path() / "cloud").string();
+}
+
 void Application::InstallGameService() {
   // A service installed before the application (a test's recording double) stays. Otherwise
   // the game gets the local profile: the manager signs in to it when the loader scene creates
   // the manager, and its replies come on the main thread, after the frame's updates.
   if (dynamic_cast<InertGameService*>(&Services::Game()) == nullptr) return;
   game_service_ = std::make_unique<LocalGameService>(
-      GameServiceAccount(), engine::Platform::PersistentDataPath() + LocalGameService::kRecordsFile);
+      GameServiceAccount(), engine::Platform::PersistentDataPath() + LocalGameService::kRecordsFile,
+      CloudFolderFor(options_, engine::Platform::PersistentDataPath()));
+  if (options_.sign_in_fails) game_service_->set_sign_in_failure(SignInStatus::Canceled);
   Services::Install(game_service_.get());
   game_service_hook_ = engine_.AddFrameHook([service = game_service_.get()] { service->DeliverReplies(); });
 }

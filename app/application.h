@@ -53,6 +53,10 @@ class Application {
   void UpdateBackground();
 };
 
+// The local game service's cloud folder: as asked, else "cloud" beside the data folder in play,
+// and none in headless or scripted runs (whose data folders are throwaway ones side by side).
+std::string CloudFolderFor(const Options& options, const std::string& data_folder);
+
 // Sets the data folder, the asset folders, the language override and the seed from options.
 void ConfigurePlatform(const Options& options, const char* argv0);
 

@@ -22,6 +22,8 @@ std::string UsageText() {
          "  --break-seconds S   length of a sponsored break (default 15, 1 when headless)\n"
          "  --cloud-dir DIR     keep the cloud saved games in DIR (default: \"cloud\" beside the\n"
          "                      data folder when playing; none in headless runs)\n"
+         "  --sign-in-fails     the game service refuses the sign-in: the game is kept on this\n"
+         "                      computer only, and the menu says why\n"
          "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
          "                      every frame (implies --headless; see also --seed, --dt)\n"
          "  --help              show this text\n"
@@ -125,6 +127,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.cloud_dir = v;
+    } else if (arg == "--sign-in-fails") {
+      o.sign_in_fails = true;
     } else if (arg == "--monkey") {
       const char* v = value(arg);
       if (!v) return std::nullopt;

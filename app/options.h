@@ -21,11 +21,12 @@ struct Options {
   int lang = -1;                // -1: the system's; 0 English, 1 Russian
   int width = 0, height = 0;    // headless screen size; 0: the default 1280 x 720
   std::string first_scene = kLoaderScene;
-  double quit_after = 0.0;  // windowed runs: close after this many seconds (measurements)
+  double quit_after = 0.0;      // windowed runs: close after this many seconds (measurements)
   float break_seconds = -1.0f;  // length of a sponsored break; < 0: 15 s in play, 1 s headless
   // The local game service's cloud folder for saved games. Empty: a player's run uses a folder
   // "cloud" beside the data folder; headless runs and scripts keep no cloud unless told.
   std::string cloud_dir;
+  bool sign_in_fails = false;  // the local game service refuses the sign-in (as if cancelled)
   bool show_help = false;
   bool show_version = false;
 };

@@ -1,6 +1,9 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "core/game_manager.h"
@@ -8,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/field_value.h"
 #include "engine/core/file_util.h"
+#include "engine/core/platform.h"
 #include "engine/core/script_hooks.h"
 #include "engine/core/type_registry.h"
 
@@ -40,6 +44,63 @@ bool ParseNumber(const std::string& text, float& out, std::string& error) {
   }
   out = *v;
   return true;
+}
+
+// '*' matches any run of characters, everything else itself.
+bool Matches(const std::string& pattern, const std::string& name) {
+  std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+// The files a path names, relative to the data folder; its last part may hold '*'.
+std::vector<std::string> FilesMatching(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path full = fs::path(engine::Platform::PersistentDataPath()) / path;
+  std::vector<std::string> found;
+  std::error_code ec;
+  const std::string pattern = full.filename().string();
+  for (fs::directory_iterator it(full.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && Matches(pattern, it->path().filename().string()))
+      found.push_back(it->path().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+bool ExpectFile(const std::string& path, const std::string& state, std::string& error) {
+  if (state != "present" && state != "absent") return (error = "usage: expect-file PATH present|absent"), false;
+  const bool present = !FilesMatching(path).empty();
+  if (present == (state == "present")) return true;
+  error = "file " + path + (present ? " is there" : " is not there");
+  return false;
+}
+
+// Each text is found in a line of the file, each in a later line than the one before.
+bool ExpectFileLines(const std::vector<std::string>& w, std::string& error) {
+  const std::vector<std::string> files = FilesMatching(w[1]);
+  if (files.size() != 1) return (error = "expect-file-lines needs one file for " + w[1]), false;
+  std::ifstream in(files[0]);
+  std::string line;
+  std::size_t next = 2;
+  while (next < w.size() && std::getline(in, line))
+    if (line.find(w[next]) != std::string::npos) ++next;
+  if (next == w.size()) return true;
+  error = "no line of " + w[1] + " holds \"" + w[next] + "\" after the ones before it";
+  return false;
 }
 
 void DumpObject(const engine::GameObject& object, int depth, std::ostream& out) {
@@ -203,6 +264,12 @@ bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& err
     if (!NeedWords(w, 1, 1, cmd.c_str(), error)) return false;
     app_.SetMinimisedByScript(cmd == "minimise");
     return true;
+  }
+  if (cmd == "expect-file")
+    return NeedWords(w, 3, 3, "expect-file PATH present|absent", error) && ExpectFile(w[1], w[2], error);
+  if (cmd == "expect-file-lines") {
+    if (w.size() < 3) return (error = "usage: expect-file-lines PATH TEXT..."), false;
+    return ExpectFileLines(w, error);
   }
   if (cmd == "save") {
     engine::ScriptModel* model = engine::ScriptModel::Current();

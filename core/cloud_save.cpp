@@ -9,11 +9,14 @@ namespace gigsmith {
 
 void GameManager::SignIn() {
   _is_authentication_done = false;
+  sign_in_answered_ = false;
   game_service_->Authenticate(/*allow_prompt=*/true,
                               WhileAlive([](GameManager& self, SignInStatus status) { self.SignInReply(status); }));
 }
 
 void GameManager::SignInReply(SignInStatus status) {
+  sign_in_answered_ = true;
+  sign_in_failure_ = status;
   if (status != SignInStatus::Success) {
     SaveConfigs(engine::Platform::PersistentDataPath() + kSignInResultFile,
                 "Cloud Service Result: " + std::string(SignInStatusName(status)), false);
@@ -29,13 +32,35 @@ void GameManager::SignInReply(SignInStatus status) {
 void GameManager::LoadFromCloud() {
   if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
   is_saving = false;
+  cloud_load_open_ = true;
   OpenCloudSlot();
 }
 
 void GameManager::SaveToCloud() {
   if (!_is_authentication_done || !game_service_signed_in || !game_service_->KeepsSavedGames()) return;
+  if (cloud_load_open_) {
+    cloud_save_waiting_ = true;
+    return;
+  }
   is_saving = true;
   OpenCloudSlot();
+}
+
+void GameManager::FinishCloudLoad() {
+  cloud_load_open_ = false;
+  if (!cloud_save_waiting_) return;
+  cloud_save_waiting_ = false;
+  SaveToCloud();
+}
+
+GameManager::SignInState GameManager::sign_in_state() const {
+  if (_is_authentication_done && game_service_signed_in) return SignInState::SignedIn;
+  return sign_in_answered_ ? SignInState::Failed : SignInState::Asked;
+}
+
+bool GameManager::cloud_saves_on() const {
+  return WITH_CLOUD && sign_in_state() == SignInState::SignedIn && game_service_ != nullptr &&
+         game_service_->KeepsSavedGames();
 }
 
 void GameManager::OpenCloudSlot() {
@@ -50,6 +75,7 @@ void GameManager::SavedGameOpened(RequestStatus status, const SavedGame& game) {
                        std::string(RequestStatusName(status)) + (is_saving ? ", запись" : ", чтение"));
   if (status != RequestStatus::Success) {
     engine::Log::Message("Failed to Open Saved Game");
+    if (!is_saving) FinishCloudLoad();
     return;
   }
   // The request kind is read now: a save asked for while a load was opening turns it into a write.
@@ -66,7 +92,10 @@ void GameManager::SavedGameOpened(RequestStatus status, const SavedGame& game) {
 }
 
 void GameManager::SavedGameLoaded(RequestStatus status, const std::vector<std::uint8_t>& data) {
-  if (status != RequestStatus::Success) return;
+  if (status != RequestStatus::Success) {
+    FinishCloudLoad();
+    return;
+  }
   const std::string text = FromBytes(data);
   if (!text.empty()) {
     GameModel cloud;
@@ -82,6 +111,7 @@ void GameManager::SavedGameLoaded(RequestStatus status, const std::vector<std::u
     }
   }
   AfterModelLoaded();
+  FinishCloudLoad();
 }
 
 void GameManager::SavedGameWritten(RequestStatus status, const SavedGame& game) {

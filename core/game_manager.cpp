@@ -225,6 +225,10 @@ void GameManager::InitializeQuality() {
   }
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused && instance == this && analytics_ != nullptr) StartAnalytics();
+}
+
 void GameManager::StartAnalytics() {
   if (analytics_->IsInitialized()) {
     analytics_->ActivateApp();

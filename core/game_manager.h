@@ -560,6 +560,14 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void ShowAchievements();
   void ShowLeaderboards();
 
+  // Where the sign-in stands, for the menu: asked and not answered yet, signed in, or failed
+  // (sign_in_failure() then says how the service answered).
+  enum class SignInState { Asked, SignedIn, Failed };
+  SignInState sign_in_state() const;
+  SignInStatus sign_in_failure() const { return sign_in_failure_; }
+  // The cloud copy is kept: signed in to a service that keeps saved games.
+  bool cloud_saves_on() const;
+
   // ======== Analytics (core/analytics_events.cpp) ========
 
   void LogAchieveLevelEvent(int level);
@@ -605,6 +613,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void Update(float delta_time) override;
   void OnDisable() override;
   void OnDestroy() override;
+  // Each return from the background reports the application active again.
+  void OnApplicationPause(bool paused) override;
 
  private:
   friend class ActionTransaction;
@@ -622,6 +632,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   template <class Record>
   bool ReadModelFile(const std::string& path, Record& model);
   void OpenCloudSlot();
+  // The load's reply is in (or its open failed): a save that waited for it goes now.
+  void FinishCloudLoad();
   // Wraps a service reply so that it does nothing once this manager is gone.
   template <class F>
   auto WhileAlive(F reply);
@@ -642,6 +654,13 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   MoneyLine money_line_ = MoneyLine::Other;
   std::unique_ptr<CareerHistory> history_;
   bool action_save_pending_ = false;
+  // Sign-in: answered at all, and how it failed.
+  bool sign_in_answered_ = false;
+  SignInStatus sign_in_failure_ = SignInStatus::Success;
+  // A cloud load is under way; a save asked meanwhile waits for it instead of turning the
+  // load's open into a write (which would put this computer's model over the cloud copy).
+  bool cloud_load_open_ = false;
+  bool cloud_save_waiting_ = false;
 };
 
 template <class F>

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/visibility.h"
+#include "frontend/achievement_toast.h"
 #include "services/services.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
@@ -88,8 +89,13 @@ void GameServiceScreens::Reflect(engine::TypeBuilder<GameServiceScreens>& type) 
       .Field("UnlockedCount", &GameServiceScreens::UnlockedCount)
       .Field("AchievementsList", &GameServiceScreens::AchievementsList)
       .Field("LeaderboardsWindow", &GameServiceScreens::LeaderboardsWindow)
+      .Field("Toast", &GameServiceScreens::Toast)
       .Op("OpenAchievements", &GameServiceScreens::OpenAchievements)
       .Op("OpenHallOfFame", &GameServiceScreens::OpenHallOfFame);
+}
+
+void GameServiceScreens::AchievementUnlocked(const AchievementStanding& achievement) {
+  if (Toast != nullptr) Toast->Show(achievement.id);
 }
 
 void GameServiceScreens::OnEnable() { Services::InstallPresenter(this); }

@@ -16,6 +16,8 @@ class Text;
 
 namespace gigsmith {
 
+class AchievementToast;
+
 // One achievement of the achievements window. The scene authors its picture, name and
 // description; the row shows whether it is won and, for one won in steps, how far it is.
 class AchievementRow : public engine::Component {
@@ -72,9 +74,11 @@ class GameServiceScreens : public engine::Component, public GameServicePresenter
   engine::Text* UnlockedCount = nullptr;
   engine::ScrollRect* AchievementsList = nullptr;
   engine::GameObject* LeaderboardsWindow = nullptr;
+  AchievementToast* Toast = nullptr;  // the note in a corner when one is won
 
   void ShowAchievements(const std::vector<AchievementStanding>& achievements) override;
   void ShowLeaderboards(const std::vector<LeaderboardStanding>& leaderboards) override;
+  void AchievementUnlocked(const AchievementStanding& achievement) override;
 
   // The windows' buttons to each other: one closes, the other opens through the manager.
   void OpenAchievements();

@@ -1,5 +1,7 @@
 #include "frontend/ui_types.h"
 
+#include "frontend/account_status.h"
+#include "frontend/achievement_toast.h"
 #include "frontend/fade_animation.h"
 #include "frontend/game_service_screens.h"
 #include "frontend/loader_logic.h"
@@ -27,6 +29,8 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<LeaderboardRow>();
   types.Add<GameServiceScreens>();
   types.Add<PrivacyDetails>();
+  types.Add<AccountStatus>();
+  types.Add<AchievementToast>();
   RegisterWidgetTypes(types);
   RegisterSceneTypes(types);
   RegisterPanelTypes(types);

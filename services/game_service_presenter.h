@@ -35,6 +35,8 @@ class GameServicePresenter {
   virtual ~GameServicePresenter() = default;
   virtual void ShowAchievements(const std::vector<AchievementStanding>& achievements) = 0;
   virtual void ShowLeaderboards(const std::vector<LeaderboardStanding>& leaderboards) = 0;
+  // An achievement was just won (the service's own note of it, as a platform shows one).
+  virtual void AchievementUnlocked(const AchievementStanding& /*achievement*/) {}
 };
 
 }  // namespace gigsmith

@@ -48,8 +48,9 @@ std::function<void()> Answer(const Reply& reply, Args... args) {
 
 }  // namespace
 
-LocalGameService::LocalGameService(LocalGameServiceAccount account, std::string records_path)
+LocalGameService::LocalGameService(LocalGameServiceAccount account, std::string records_path, std::string cloud_folder)
     : path_(std::move(records_path)) {
+  if (!cloud_folder.empty()) cloud_.emplace(std::move(cloud_folder));
   for (const LocalAchievement& a : account.achievements)
     achievements_.push_back(AchievementStanding{a.id, 0, std::max(1, a.steps), false, a.hidden});
   for (const std::string& id : account.leaderboards) leaderboards_.push_back(LeaderboardStanding{id, false, 0});
@@ -60,30 +61,37 @@ void LocalGameService::SetDebugLog(bool enabled) { debug_log_ = enabled; }
 void LocalGameService::Activate() {}
 
 void LocalGameService::Authenticate(bool, std::function<void(SignInStatus)> reply) {
-  // The local profile needs no account and no screen: the player is always signed in.
-  Queue([reply = std::move(reply)]() -> std::function<void()> { return Answer(reply, SignInStatus::Success); });
+  // The local profile needs no account and no screen: the player is signed in at once.
+  Queue([this, reply = std::move(reply)]() -> std::function<void()> { return Answer(reply, sign_in_failure_); });
 }
 
-// The game keeps its save on this machine only; the manager does not ask for these (see
-// KeepsSavedGames), and a caller that does learns that there is no such save.
-void LocalGameService::OpenSavedGame(const std::string& name, SavedGameSource, SavedGameConflict,
+// Without a cloud folder the game keeps its save on this machine only; the manager does not
+// ask then (see KeepsSavedGames), and a caller that does learns that there is no such save.
+void LocalGameService::OpenSavedGame(const std::string& name, SavedGameSource, SavedGameConflict conflict,
                                      std::function<void(RequestStatus, const SavedGame&)> reply) {
-  Queue([name, reply = std::move(reply)]() -> std::function<void()> {
-    return Answer(reply, RequestStatus::InternalError, SavedGame{name, "", 0.0, false});
+  Queue([this, name, conflict, reply = std::move(reply)]() -> std::function<void()> {
+    SavedGame game{name, "", 0.0, false};
+    const RequestStatus status = cloud_ ? cloud_->Open(name, conflict, game) : RequestStatus::InternalError;
+    return Answer(reply, status, game);
   });
 }
 
-void LocalGameService::ReadSavedGame(const SavedGame&,
+void LocalGameService::ReadSavedGame(const SavedGame& game,
                                      std::function<void(RequestStatus, const std::vector<std::uint8_t>&)> reply) {
-  Queue([reply = std::move(reply)]() -> std::function<void()> {
-    return Answer(reply, RequestStatus::InternalError, std::vector<std::uint8_t>{});
+  Queue([this, game, reply = std::move(reply)]() -> std::function<void()> {
+    std::vector<std::uint8_t> data;
+    const RequestStatus status = cloud_ ? cloud_->Read(game, data) : RequestStatus::InternalError;
+    return Answer(reply, status, std::move(data));
   });
 }
 
-void LocalGameService::CommitSavedGame(const SavedGame& game, const SavedGameUpdate&, std::vector<std::uint8_t>,
+void LocalGameService::CommitSavedGame(const SavedGame& game, const SavedGameUpdate& update,
+                                       std::vector<std::uint8_t> data,
                                        std::function<void(RequestStatus, const SavedGame&)> reply) {
-  Queue([game, reply = std::move(reply)]() -> std::function<void()> {
-    return Answer(reply, RequestStatus::InternalError, game);
+  Queue([this, game, update, data = std::move(data), reply = std::move(reply)]() -> std::function<void()> {
+    SavedGame written = game;
+    const RequestStatus status = cloud_ ? cloud_->Commit(game, update, data, written) : RequestStatus::InternalError;
+    return Answer(reply, status, written);
   });
 }
 
@@ -163,6 +171,10 @@ void LocalGameService::DeliverReplies() {
     if (auto reply = work()) replies.push_back(std::move(reply));
   // Written before the replies: a report the service took is kept even if a reply fails.
   WriteIfChanged();
+  std::vector<AchievementStanding> unlocked;
+  unlocked.swap(unlocked_);
+  if (GameServicePresenter* presenter = Services::Presenter())
+    for (const AchievementStanding& achievement : unlocked) presenter->AchievementUnlocked(achievement);
   for (auto& reply : replies) reply();
 }
 
@@ -186,6 +198,7 @@ void LocalGameService::Unlock(AchievementStanding& achievement) {
   achievement.steps = achievement.total_steps;
   achievement.unlocked = true;
   changed_ = true;
+  unlocked_.push_back(achievement);
   if (debug_log_) engine::Log::Message("Игровой сервис: получено достижение \"" + achievement.id + "\".");
 }
 

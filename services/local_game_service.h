@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "services/cloud_folder.h"
 #include "services/game_service.h"
 #include "services/game_service_presenter.h"
 
@@ -24,9 +26,11 @@ struct LocalGameServiceAccount {
 };
 
 // The game service of a build without a platform account: a local profile on this computer.
-// Sign-in always succeeds; achievements and best scores are kept in a small file of their own
-// in the data folder; there are no saved games in a cloud, so the game's save stays the one
-// file on this machine. Its screens are drawn by the presenter the open scene installed.
+// Sign-in succeeds (unless the player asked it to fail, set_sign_in_failure); achievements and
+// best scores are kept in a small file of their own in the data folder; saved games are kept
+// in a cloud folder (CloudFolder) when one is given, else there are none and the game's save
+// stays the one file on this machine. Its screens are drawn by the presenter the open scene
+// installed.
 //
 // Requests are served as a real service serves them: not inside the call, but on the main
 // thread when the owner calls DeliverReplies (the application does once a frame), which
@@ -36,14 +40,15 @@ class LocalGameService final : public GameService {
   // The records file in the data folder.
   static constexpr const char* kRecordsFile = "/game_service.wxd";
 
-  LocalGameService(LocalGameServiceAccount account, std::string records_path);
+  // cloud_folder: where saved games are kept; empty for none.
+  LocalGameService(LocalGameServiceAccount account, std::string records_path, std::string cloud_folder = {});
   LocalGameService(const LocalGameService&) = delete;
   LocalGameService& operator=(const LocalGameService&) = delete;
 
   void Initialize(const GameServiceConfig& config) override;
   void SetDebugLog(bool enabled) override;
   void Activate() override;
-  bool KeepsSavedGames() const override { return false; }
+  bool KeepsSavedGames() const override { return cloud_.has_value(); }
 
   void Authenticate(bool allow_prompt, std::function<void(SignInStatus)> reply) override;
 
@@ -66,7 +71,11 @@ class LocalGameService final : public GameService {
   void DeliverReplies();
 
   // Where the saved games are kept: empty when this build keeps none.
-  const std::string& cloud_folder() const { return cloud_folder_; }
+  const std::string& cloud_folder() const { return cloud_ ? cloud_->folder() : kNoFolder; }
+
+  // Every later sign-in fails with this status (Success: sign-in works again), so the game's
+  // failure path can be tried on this machine.
+  void set_sign_in_failure(SignInStatus status) { sign_in_failure_ = status; }
 
   // The player's standing, in the account's order.
   std::vector<AchievementStanding> Achievements();
@@ -87,11 +96,15 @@ class LocalGameService final : public GameService {
   std::string RecordsJson() const;
   void WriteIfChanged();
 
+  static inline const std::string kNoFolder;
+
   std::string path_;
-  std::string cloud_folder_;
+  std::optional<CloudFolder> cloud_;
+  SignInStatus sign_in_failure_ = SignInStatus::Success;
   std::vector<AchievementStanding> achievements_;
   std::vector<LeaderboardStanding> leaderboards_;
   std::vector<Work> requests_;
+  std::vector<AchievementStanding> unlocked_;  // won by the requests being served, in order
   bool loaded_ = false;
   bool changed_ = false;
   bool debug_log_ = false;

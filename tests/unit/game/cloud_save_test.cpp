@@ -72,23 +72,55 @@ TEST_F(CloudSaveTest, ACloudCopyThatIsNoModelIsIgnored) {
 }
 
 TEST_F(CloudSaveTest, EverySaveWhileSignedInCommitsTheModelToTheCloud) {
-  GameManager& manager = SignedIn();  // the load's open is still under way
+  GameManager& manager = SignedIn();
+  services.game.AnswerOpen(RequestStatus::Success, Slot());
+  services.game.AnswerRead(RequestStatus::Success, "");
   manager.game_data.player_info.money = 4321.0;
   manager.SaveGame();
   EXPECT_TRUE(Exists("game_datas.wxd")) << "the local file is written first";
-  ASSERT_EQ(services.game.open_replies.size(), 2u);
-
-  // The open answers with the kind of the latest request: the save outran the load.
   services.game.AnswerOpen(RequestStatus::Success, Slot());
   EXPECT_EQ(services.game.calls.back(), "CommitSavedGame gigsmith_2");
   ASSERT_EQ(services.game.committed.size(), 1u);
   EXPECT_EQ(services.game.committed[0], GameModelToJson(manager.game_data)) << "plain JSON, no Base64";
   EXPECT_FALSE(services.game.last_update.change_description || services.game.last_update.change_played_time);
 
+  manager.SaveGame();
   messages.clear();
   services.game.AnswerOpen(RequestStatus::NetworkError, Slot());
   EXPECT_TRUE(LoggedContaining(engine::LogType::Log, "Failed to Open Saved Game"));
   EXPECT_EQ(services.game.committed.size(), 1u);
+}
+
+// A save while the sign-in's load is still opening would, taken literally, turn the load into a
+// write and put this computer's fresh model over the progress kept in the cloud. It waits for
+// the load instead, then writes the model as the load left it; so it does after a failed load.
+TEST_F(CloudSaveTest, ASaveDuringTheFirstLoadWaitsForItAndNeverOverwritesTheCloudCopy) {
+  for (const bool load_fails : {false, true}) {
+    SCOPED_TRACE(load_fails ? "the load's open fails" : "the load reads the cloud copy");
+    GameModel cloud;
+    cloud.player_info.money = 777.0;
+    GameManager& manager = SignedIn();
+    manager.game_data.player_info.money = 5.0;
+    manager.SaveGame();
+    ASSERT_EQ(services.game.open_replies.size(), 1u) << "no second open while the load's is under way";
+
+    if (load_fails) {
+      services.game.AnswerOpen(RequestStatus::NetworkError, Slot());
+    } else {
+      services.game.AnswerOpen(RequestStatus::Success, Slot());
+      EXPECT_EQ(services.game.calls.back(), "ReadSavedGame gigsmith_2") << "the load stays a load";
+      EXPECT_TRUE(services.game.committed.empty());
+      services.game.AnswerRead(RequestStatus::Success, GameModelToJson(cloud));
+      EXPECT_EQ(manager.game_data.player_info.money, 777.0);
+    }
+    ASSERT_EQ(services.game.open_replies.size(), 1u) << "the waiting save opens now";
+    services.game.AnswerOpen(RequestStatus::Success, Slot());
+    ASSERT_EQ(services.game.committed.size(), 1u);
+    EXPECT_EQ(services.game.committed[0], GameModelToJson(manager.game_data));
+    EXPECT_TRUE(services.game.open_replies.empty());
+    StopGame();
+    services.game.committed.clear();
+  }
 }
 
 TEST_F(CloudSaveTest, RepliesAfterTheManagerIsGoneAreDropped) {
