@@ -2,6 +2,7 @@
 // consulting firm's trend report. Prices and amounts are the catalogue's.
 #include "core/action_transaction.h"
 #include "core/game_manager.h"
+#include "simulation/room_object_flags.h"
 
 namespace gigsmith {
 namespace {
@@ -19,25 +20,6 @@ bool BusinessStates::*BusinessFlag(int business) {
       return &BusinessStates::has_store;
     case 2:
       return &BusinessStates::has_consulting;
-    default:
-      return nullptr;
-  }
-}
-
-bool GameState::*RoomObjectOwned(int robj) {
-  switch (robj) {
-    case 0:
-      return &GameState::has_boombox;
-    case 1:
-      return &GameState::has_lamp;
-    case 2:
-      return &GameState::has_kitty;
-    case 3:
-      return &GameState::has_posters;
-    case 4:
-      return &GameState::has_stickers;
-    case 5:
-      return &GameState::has_vinyl;
     default:
       return nullptr;
   }
@@ -91,7 +73,7 @@ Refusal GameManager::BuyBusiness(int business) {
 
 Refusal GameManager::CanBuyMallItem(int element) const {
   const TownOffer* offer = Offer(game_database.MallItems, element);
-  bool GameState::*owned = RoomObjectOwned(element);
+  bool GameState::*owned = RoomObjectFlag(element);
   if (offer == nullptr || owned == nullptr) return Refusal::UnknownItem;
   if (game_data.game_state.*owned) return Refusal::AlreadyOwned;
   if (offer->price > game_data.player_info.money) return Refusal::NotEnoughMoney;

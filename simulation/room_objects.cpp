@@ -4,6 +4,7 @@
 #include "core/action_transaction.h"
 #include "core/game_manager.h"
 #include "engine/core/random.h"
+#include "simulation/room_object_flags.h"
 
 namespace gigsmith {
 namespace {
@@ -16,6 +17,8 @@ const PCDetail* InstalledPart(const std::vector<PCDetail>& parts, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= parts.size()) return nullptr;
   return &parts[static_cast<std::size_t>(index)];
 }
+
+}  // namespace
 
 bool GameState::*RoomObjectFlag(int robj) {
   switch (robj) {
@@ -35,8 +38,6 @@ bool GameState::*RoomObjectFlag(int robj) {
       return nullptr;
   }
 }
-
-}  // namespace
 
 int GameManager::GetPCState(bool is_power) {
   return is_power ? game_data.room_state.pc_power : game_data.room_state.pc_graphics;
