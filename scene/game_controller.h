@@ -30,10 +30,14 @@ class TutorialManager;
 // notifications, polls the model once a frame for what has no notification, and its operations
 // are bound to the scene's buttons. It owns no rule: every change goes through the manager.
 //
-// One class, several files, a section per topic:
+// The object the scene and scripts name "GameController" routes: each feature of the scene is a
+// component of its own beside this one (a ControllerFeature, scene/controller_feature.h: the
+// quests in scene/quests/, and each later feature in its folder), and an operation bound or
+// called on the object is found on whichever of them declares it.
+//
+// This class, several files, a section per topic:
 //   the frame                        scene/game_controller.cpp
 //   work progress flows              scene/work_flows.cpp
-//   quests                           scene/quest_buttons.cpp
 //   computer service panels          scene/computer_panels.cpp
 //   the bindings of all sections     scene/game_controller_reflect.cpp
 class GameController : public ComputerWindows {
@@ -176,22 +180,6 @@ class GameController : public ComputerWindows {
   // positive, at most 1.
   static float WorkFraction(const WorkState& work);
 
-  // ======== Quests (scene/quest_buttons.cpp) ========
-
-  engine::GameObject* ActiveQuestBtn = nullptr;  // with a child "Progress" whose image fills
-  engine::GameObject* CompleteQuestBtn = nullptr;
-  engine::GameObject* QuestPanelUI = nullptr;
-  engine::Text* CQHead = nullptr;
-  engine::Text* CQValue = nullptr;
-  engine::Image* CQBar = nullptr;
-  engine::GameObject* AwardMoneyObj = nullptr;
-  engine::GameObject* AwardExpObj = nullptr;
-  engine::GameObject* AwardRocketObj = nullptr;
-  engine::GameObject* CompleteQuestUI = nullptr;
-
-  void ShowQuestsPanel();
-  void CompleteQuest();
-
   // ======== Computer service panels (scene/computer_panels.cpp) ========
 
   static constexpr float kNoticeSeconds = 2.0f;
@@ -261,9 +249,6 @@ class GameController : public ComputerWindows {
   engine::Routine CTEND2();
   engine::Routine CTEND3();
   engine::Routine CTEND4();
-
-  // ---- quests ----
-  void CheckQuestsStatus();
 
   // ---- computer service panels ----
   engine::Routine RPREND();

@@ -113,21 +113,6 @@ void ReflectWorkFlows(engine::TypeBuilder<T>& t) {
       .Op("BuyResearch", &T::BuyResearch);
 }
 
-void ReflectQuests(engine::TypeBuilder<T>& t) {
-  t.Field("ActiveQuestBtn", &T::ActiveQuestBtn)
-      .Field("CompleteQuestBtn", &T::CompleteQuestBtn)
-      .Field("QuestPanelUI", &T::QuestPanelUI)
-      .Field("CQHead", &T::CQHead)
-      .Field("CQValue", &T::CQValue)
-      .Field("CQBar", &T::CQBar)
-      .Field("AwardMoneyObj", &T::AwardMoneyObj)
-      .Field("AwardExpObj", &T::AwardExpObj)
-      .Field("AwardRocketObj", &T::AwardRocketObj)
-      .Field("CompleteQuestUI", &T::CompleteQuestUI)
-      .Op("ShowQuestsPanel", &T::ShowQuestsPanel)
-      .Op("CompleteQuest", &T::CompleteQuest);
-}
-
 void ReflectComputerPanels(engine::TypeBuilder<T>& t) {
   t.Field("PCStore", &T::PCStore)
       .Field("PCLearn", &T::PCLearn)
@@ -150,7 +135,6 @@ void ReflectComputerPanels(engine::TypeBuilder<T>& t) {
 void GameController::Reflect(engine::TypeBuilder<GameController>& type) {
   ReflectFrame(type);
   ReflectWorkFlows(type);
-  ReflectQuests(type);
   ReflectComputerPanels(type);
 }
 

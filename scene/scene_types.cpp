@@ -11,6 +11,7 @@
 #include "scene/town/energizer_controller.h"
 #include "scene/town/town_controller.h"
 #include "scene/town/town_price_label.h"
+#include "scene/quests/quests_controller.h"
 
 namespace gigsmith {
 
@@ -19,6 +20,8 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
   types.Add<ContractsUI>();
   types.Add<EduItem>();
   types.Add<ClosablePanel>();
+  // The features on the GameController object (and their panels), one line each.
+  types.Add<QuestsController>();
   RegisterProductTypes(types);
   types.Add<SponsoredBreak>();
   types.Add<TownController>();

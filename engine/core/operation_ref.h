@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -107,6 +108,65 @@ struct FieldTraits<OperationRef<A...>> {
       err = "needs " + out.Signature() + ": " + err;
       return false;
     });
+    return true;
+  }
+};
+
+// Several typed calls of one signature to one object, named once by the scene: the four
+// windows a seat card opens on its controller, say. Every operation must be there when the
+// scene loads, or the load fails naming the first that is missing.
+//
+//   OperationRefs<int> GCR{"AddEmployer", "ShowEmployerInfo"};   // the member
+//   type.Field("GCR", &Panel::GCR);                               // in Reflect
+//   <Panel GCR="GameController"/>                                 // in the scene or prefab
+//   GCR.Call("AddEmployer", place_id);                            // at run time
+template <class... A>
+class OperationRefs {
+ public:
+  OperationRefs(std::initializer_list<const char*> names) {
+    for (const char* name : names) refs_.emplace_back(name);
+  }
+
+  bool bound() const { return !refs_.empty() && refs_.front().bound(); }
+
+  // Calls one of the set's operations by its name (a name outside the set is an error).
+  bool Call(const std::string& name, A... args) const {
+    for (const OperationRef<A...>& ref : refs_)
+      if (ref.name() == name) return ref(args...);
+    Log::Error("No call " + name + " is declared here");
+    return false;
+  }
+
+  bool Bind(GameObject& target, std::string& error) {
+    for (OperationRef<A...>& ref : refs_)
+      if (!ref.Bind(target, error)) {
+        error = "needs " + ref.Signature() + ": " + error;
+        Unbind();
+        return false;
+      }
+    return true;
+  }
+  void Unbind() {
+    for (OperationRef<A...>& ref : refs_) ref.Unbind();
+  }
+
+ private:
+  std::vector<OperationRef<A...>> refs_;
+};
+
+template <class... A>
+struct FieldTraits<OperationRefs<A...>> {
+  static constexpr const char* kName = "path of an object with the operations";
+  static bool Assign(OperationRefs<A...>& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
+    if (s.is_list) {
+      error = "expected an object path, found a list";
+      return false;
+    }
+    ctx.Forget(&out, &out + 1);
+    out.Unbind();
+    if (s.text.empty()) return true;
+    ctx.AddReference(s.text, s.line, &out,
+                     [&out](GameObject* target, std::string& err) { return out.Bind(*target, err); });
     return true;
   }
 };

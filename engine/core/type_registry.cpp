@@ -138,13 +138,27 @@ FoundOperation FindOperation(GameObject& object, std::string_view name, std::str
     op_name = name.substr(dot + 1);
   }
   bool type_seen = false;
+  FoundOperation found;
   for (const auto& c : object.components()) {
     const TypeInfo* info = c->type();
     if (info == nullptr) continue;
     if (!type_name.empty() && info->name != type_name) continue;
     type_seen = true;
-    if (const OperationSpec* op = info->FindOperation(op_name)) return {c.get(), op};
+    const OperationSpec* op = info->FindOperation(op_name);
+    if (op == nullptr) continue;
+    if (!type_name.empty()) return {c.get(), op};
+    if (found.operation == nullptr) {
+      found = {c.get(), op};
+    } else if (found.component->type() != info) {
+      // Two kinds of component on one object answer to the name (two features of one
+      // controller, say): taking the first would depend on their order in the scene.
+      error = "object \"" + object.Path() + "\" has the operation " + std::string(op_name) + " on both " +
+              found.component->type()->name + " and " + info->name + ": name one, as \"" +
+              found.component->type()->name + "." + std::string(op_name) + "\"";
+      return {};
+    }
   }
+  if (found.operation != nullptr) return found;
   if (!type_name.empty() && !type_seen)
     error = "object \"" + object.Path() + "\" has no component " + std::string(type_name);
   else

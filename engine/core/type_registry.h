@@ -448,7 +448,10 @@ class TypeRegistry {
 };
 
 // Finds an operation on an object: "Type.Operation" names the component type, a bare
-// "Operation" takes the first component that has one of that name.
+// "Operation" takes the first component that has one of that name. A bare name that
+// components of two different types on the object both answer to is refused (the error says
+// so and names both), so that one object can carry several features without one silently
+// shadowing another's operation.
 struct FoundOperation {
   Component* component = nullptr;
   const OperationSpec* operation = nullptr;

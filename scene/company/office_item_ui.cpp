@@ -74,6 +74,6 @@ void OfficeItemUI::UpdateItem() {
 namespace gigsmith {
 
 // The purchase is the controller's: it shows the bank when the money is short.
-void OfficeItemUI::PurchaseItem() { panels::CallOperation(Controller, "BuyOffice", {std::to_string(office_id)}); }
+void OfficeItemUI::PurchaseItem() { Controller(office_id); }
 
 }  // namespace gigsmith

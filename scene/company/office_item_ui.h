@@ -2,6 +2,7 @@
 
 #include "core/game_event.h"
 #include "engine/core/component.h"
+#include "engine/core/operation_ref.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -22,12 +23,14 @@ class OfficeItemUI : public engine::Component {
   int office_id = 0;  // 0 to 3
   // The level the lock waits for: the catalogue's, read at start (a scene value is replaced).
   int level_need = 0;
-  engine::GameObject* locker = nullptr;      // the child "LockContainer"
-  engine::Button* buy_button = nullptr;      // the button of the child "BuyResearch"
-  engine::Text* PriceText = nullptr;         // on the buy button
-  engine::Text* SeatsText = nullptr;         // the team places the office adds
-  engine::Text* LockText = nullptr;          // "From level N" on the lock
-  engine::GameObject* Controller = nullptr;  // the object with the controller's BuyOffice
+  engine::GameObject* locker = nullptr;  // the child "LockContainer"
+  engine::Button* buy_button = nullptr;  // the button of the child "BuyResearch"
+  engine::Text* PriceText = nullptr;     // on the buy button
+  engine::Text* SeatsText = nullptr;     // the team places the office adds
+  engine::Text* LockText = nullptr;      // "From level N" on the lock
+  // The object whose BuyOffice(office) buys it (the game scene's controller), checked when the
+  // scene loads.
+  engine::OperationRef<int> Controller{"BuyOffice"};
   bool is_initialized = false;
 
   void UpdateItem();

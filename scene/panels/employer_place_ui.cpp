@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scene/game_controller.h"
 #include "scene/panels/panel_util.h"
 #include "widgets/widget_util.h"
 
@@ -83,10 +82,10 @@ void EmployerPlaceUI::ShowActionCaller() {
     panels::SetInteractable(holiday->GetComponent<engine::Button>(), member != nullptr && !member->in_otpusk);
 }
 
-// The employee windows are the controller's; called by name, as a scene binds them.
+// The employee windows are the controller's, bound when the scene loads.
 void EmployerPlaceUI::CallController(const char* operation) {
   panels::SetShown(ActionPanel, false);
-  panels::CallOperation(panels::ObjectOf(GCR), operation, {std::to_string(place_id)});
+  GCR.Call(operation, place_id);
 }
 
 void EmployerPlaceUI::AddEmployer() { CallController("AddEmployer"); }

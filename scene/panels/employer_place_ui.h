@@ -2,6 +2,7 @@
 
 #include "core/game_model.h"
 #include "engine/core/component.h"
+#include "engine/core/operation_ref.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -10,8 +11,6 @@ class Text;
 }  // namespace engine
 
 namespace gigsmith {
-
-class GameController;
 
 // The card of one office desk: the employee's name, level, state and energy bar, and a button
 // that opens a small menu of actions (details, holiday, dismissal). A free desk shows
@@ -33,8 +32,11 @@ class EmployerPlaceUI : public engine::Component {
   engine::Text* EmployerLevel = nullptr;
   engine::Text* EmployerState = nullptr;
   engine::Image* MoodBar = nullptr;  // its fill fraction shows the energy
-  // The game scene's controller, whose windows for one employee the buttons open with this desk.
-  GameController* GCR = nullptr;
+  // The object whose windows for one employee the buttons open with this desk (the game
+  // scene's controller object, where the team's feature answers): it must answer to the four
+  // calls when the scene loads. Left empty on a stage without a controller; a press there logs
+  // that nothing receives it.
+  engine::OperationRefs<int> GCR{"AddEmployer", "ShowEmployerInfo", "GoToHoliday", "KickEmployer"};
 
   void UpdatePanels();
   void ShowActionCaller();

@@ -17,6 +17,7 @@ namespace gigsmith {
 void InvestProfileItem::Reflect(engine::TypeBuilder<InvestProfileItem>& type) {
   type.Field("company_id", &InvestProfileItem::company_id)
       .Field("GCR", &InvestProfileItem::GCR)
+      .Field("ShowInvestModal", &InvestProfileItem::ShowInvestModal)
       .Field("CompanyLogo", &InvestProfileItem::CompanyLogo)
       .Field("CompanyName", &InvestProfileItem::CompanyName)
       .Field("CompanyCEO", &InvestProfileItem::CompanyCEO)
@@ -76,9 +77,6 @@ void InvestProfileItem::UpdateItem() {
   for (engine::Button* button : ShareButtons) panels::SetInteractable(button, !owned);
 }
 
-void InvestProfileItem::PurchaseCompany(int value) {
-  // The confirmation is the controller's; called by name, as a scene binds it.
-  panels::CallOperation(panels::ObjectOf(GCR), "ShowInvestModal", {std::to_string(company_id), std::to_string(value)});
-}
+void InvestProfileItem::PurchaseCompany(int value) { ShowInvestModal(company_id, value); }
 
 }  // namespace gigsmith

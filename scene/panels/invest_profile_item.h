@@ -6,6 +6,7 @@
 #include "core/game_event.h"
 #include "core/game_model.h"
 #include "engine/core/component.h"
+#include "engine/core/operation_ref.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -27,8 +28,11 @@ class InvestProfileItem : public engine::Component {
   static void Reflect(engine::TypeBuilder<InvestProfileItem>& type);
 
   int company_id = 0;  // position in the company list
-  // The game scene's controller: its logo list and its purchase confirmation.
+  // The game scene's controller: its logo list.
   GameController* GCR = nullptr;
+  // The object that confirms a purchase, ShowInvestModal(company, value) (the game scene's
+  // controller object, where the investments' feature answers), bound when the scene loads.
+  engine::OperationRef<int, int> ShowInvestModal{"ShowInvestModal"};
   engine::Image* CompanyLogo = nullptr;
   engine::Text* CompanyName = nullptr;
   engine::Text* CompanyCEO = nullptr;

@@ -25,22 +25,4 @@ engine::GameObject* ObjectOf(const engine::Component* component) {
   return component != nullptr ? component->gameObject() : nullptr;
 }
 
-bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args) {
-  if (target == nullptr) {
-    engine::Log::Error("No object is set to receive " + std::string(operation));
-    return false;
-  }
-  std::string error;
-  const engine::FoundOperation found = engine::FindOperation(*target, operation, error);
-  if (found.operation == nullptr) {
-    engine::Log::Error(error);
-    return false;
-  }
-  if (!found.operation->invoke(*found.component, std::vector<std::string>(args), error)) {
-    engine::Log::Error("Call of " + std::string(operation) + " on " + target->Path() + " failed: " + error);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace gigsmith::panels

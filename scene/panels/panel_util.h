@@ -3,7 +3,6 @@
 // Null-safe steps the panels share: a reference the scene left empty, or an index a save
 // file holds, never crashes a panel.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +34,6 @@ engine::GameObject* FindByName(const engine::GameObject& root, std::string_view 
 
 // The running manager, or null (a panel shown outside a game).
 GameManager* Manager();
-
-// Calls an operation by its scene name ("ShowInvestModal", or "Type.Operation") on a component
-// of `target`, with arguments as a scene writes them: the way to those windows of the game
-// scene's controller that it opens through a bound operation. A call that finds no such
-// operation is logged as an error naming it. False when nothing was called.
-bool CallOperation(engine::GameObject* target, std::string_view operation, std::initializer_list<std::string> args);
 
 // The object a component sits on, or null.
 engine::GameObject* ObjectOf(const engine::Component* component);

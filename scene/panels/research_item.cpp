@@ -28,6 +28,7 @@ void ResearchItem::Reflect(engine::TypeBuilder<ResearchItem>& type) {
       .Field("PriceUI", &ResearchItem::PriceUI)
       .Field("OpenButton", &ResearchItem::OpenButton)
       .Field("GI_Instance", &ResearchItem::GI_Instance)
+      .Field("Design", &ResearchItem::Design)
       .Op("UpdateItem", &ResearchItem::UpdateItem)
       .Op("BuyResearch", &ResearchItem::BuyResearch)
       .Op("ChooseResearch", &ResearchItem::ChooseResearch);
@@ -72,10 +73,7 @@ void ResearchItem::UpdateItem() {
   widgets::SetLabel(PriceUI, FormatN0(d->MoneyNeed));
 
   const bool researched = IsResearched(manager->Model().research, category, item);
-  // The design screen sits beside the controller on its object.
-  const ProductController* design =
-      GI_Instance != nullptr ? GI_Instance->gameObject()->GetComponent<ProductController>() : nullptr;
-  const int product_type = design != nullptr ? ProductTypeOf(*design) : -1;
+  const int product_type = Design != nullptr ? Design->_project_type : -1;
   if (!IsOffered(*d, researched, choosable, product_type)) panels::SetShown(gameObject(), false);
 }
 
@@ -92,27 +90,28 @@ void ResearchItem::ChooseResearch() {
   if (manager == nullptr) return;
   const ResearchDetail* d = FindResearchItem(manager->game_database, category, item);
   if (d == nullptr) return;
-  // The design screen's own choice operations hold the rule: they store the index, add twice
-  // the points and the budget of the category, and move on to the next tab. They are called
-  // by name on the controller's object, as the design screen binds them.
-  const char* choose = nullptr;
+  if (Design == nullptr) {
+    engine::Log::Error(gameObject()->Path() + ": no design screen to take the choice");
+    return;
+  }
+  // The design screen's choices hold the rule: they store the index, add twice the points and
+  // the budget of the category, and move on to the next tab.
   switch (category) {
     case 0:
-      choose = "ChooseProjectPlatfom";
+      Design->ChooseProjectPlatfom(item, d->PointsNeed);
       break;
     case 1:
-      choose = "ChooseProjectGenre";
+      Design->ChooseProjectGenre(item, d->PointsNeed);
       break;
     case 2:
-      choose = "ChooseProjectTech";
+      Design->ChooseProjectTech(item, d->PointsNeed);
       break;
     case 3:
-      choose = "ChooseProjectOther";
+      Design->ChooseProjectOther(item, d->PointsNeed);
       break;
     default:
-      return;
+      break;
   }
-  panels::CallOperation(panels::ObjectOf(GI_Instance), choose, {std::to_string(item), std::to_string(d->PointsNeed)});
 }
 
 }  // namespace gigsmith

@@ -13,6 +13,7 @@ class Text;
 namespace gigsmith {
 
 class GameController;
+class ProductController;
 struct ResearchDetail;
 
 // One research item: a platform, genre, technology or add-on with its icon, name, what it
@@ -34,9 +35,11 @@ class ResearchItem : public engine::Component {
   engine::Text* PointsUI = nullptr;
   engine::Text* PriceUI = nullptr;  // may be absent
   engine::Button* OpenButton = nullptr;
-  // The game scene's controller: it buys the research; on the design screen the product's
-  // design sits beside it (ProductController).
+  // The game scene's controller: it buys the research.
   GameController* GI_Instance = nullptr;
+  // On the design screen, the design being composed: it takes the choice and says which
+  // product type the items must suit.
+  ProductController* Design = nullptr;
 
   void UpdateItem();
   // The research window's button: the controller checks the price and starts the research.
@@ -49,15 +52,6 @@ class ResearchItem : public engine::Component {
   static bool IsOffered(const ResearchDetail& detail, bool researched, bool choosable, int product_type);
   // The key of the line that says what an entry suits.
   static const char* SuitsKey(const ResearchDetail& detail);
-  // The product type chosen on a design screen (0 game, 1 app), or -1 for one without a type
-  // to read.
-  template <class Controller>
-  static int ProductTypeOf(const Controller& controller) {
-    if constexpr (requires { controller._project_type; })
-      return controller._project_type;
-    else
-      return -1;
-  }
 
  protected:
   void Awake() override;

@@ -47,7 +47,7 @@ void ThemeItemUI::UpdateItem() {
   }
   widgets::SetLabel(Headline, widgets::Tr("THEMES_PRJ" + std::to_string(item)));
   const ProductController* design = DesignOf(GI_Instance);
-  const int product_type = design != nullptr ? ResearchItem::ProductTypeOf(*design) : -1;
+  const int product_type = design != nullptr ? design->_project_type : -1;
   const bool suits = product_type == 0 ? theme->for_games : product_type == 1 ? theme->for_apps : true;
   if (!suits) panels::SetShown(gameObject(), false);
 }

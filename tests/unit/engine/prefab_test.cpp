@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/operation_ref.h"
 #include "engine/core/scene_loader.h"
 
 namespace engine {
@@ -33,7 +35,39 @@ class Offer : public Component {
   EventBinding on_buy;
 };
 
+// A desk card that asks the scene's controller to hire for its seat, by a typed call.
+class Desk : public Component {
+ public:
+  static constexpr const char* kTypeName = "Desk";
+  static void Reflect(TypeBuilder<Desk>& t) { t.Field("seat", &Desk::seat).Field("boss", &Desk::hire); }
+  int seat = 0;
+  OperationRef<int> hire{"Hire"};
+};
+
+// Two features of one controller object; Staff and Office both answer to "Hire".
+class Staff : public Component {
+ public:
+  static constexpr const char* kTypeName = "Staff";
+  static void Reflect(TypeBuilder<Staff>& t) { t.Op("Hire", &Staff::Hire); }
+  void Hire(int seat) { hired.push_back(seat); }
+  std::vector<int> hired;
+};
+class Office : public Component {
+ public:
+  static constexpr const char* kTypeName = "Office";
+  static void Reflect(TypeBuilder<Office>& t) { t.Op("Hire", &Office::Hire).Op("Buy", &Office::Buy); }
+  void Hire(int) {}
+  void Buy(std::string) {}
+};
+class Clerk : public Component {
+ public:
+  static constexpr const char* kTypeName = "Clerk";
+  static void Reflect(TypeBuilder<Clerk>& t) { t.Op("Hire", &Clerk::Hire); }
+  void Hire(std::string) {}
+};
+
 const std::map<std::string, std::string> kPrefabs = {
+    {"Desk", "<Prefab>\n<Object name=\"Desk\">\n<Desk seat=\"3\" boss=\"Boss\"/>\n</Object>\n</Prefab>"},
     {"Offer", R"(<Prefab>
   <Object name="Offer">
     <Offer price="100" title="@/Title">
@@ -70,6 +104,10 @@ class PrefabTest : public ::testing::Test {
   PrefabTest() {
     engine.types().Add<Label>();
     engine.types().Add<Offer>();
+    engine.types().Add<Desk>();
+    engine.types().Add<Staff>();
+    engine.types().Add<Office>();
+    engine.types().Add<Clerk>();
     loader.read_prefab = [](const std::string& name, std::string& file, std::string& text, std::string& error) {
       auto it = kPrefabs.find(name);
       if (it == kPrefabs.end()) {
@@ -202,6 +240,69 @@ TEST_F(PrefabTest, MistakesNameTheFileTheyAreIn) {
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
   }
+}
+
+TEST_F(PrefabTest, ATypedCallIsBoundWhenTheSceneLoadsOrTheLoadFailsNamingFileAndOperation) {
+  const auto scene_with = [](const std::string& boss) {
+    return "<Scene>\n<Object name=\"Boss\">" + boss + "</Object>\n<Instance prefab=\"Desk\" name=\"D\"/>\n</Scene>";
+  };
+  auto scene = Load(scene_with("<Office/><Staff/>"));
+  EXPECT_EQ(scene, nullptr) << "two features answer to Hire";
+
+  scene = Load(scene_with("<Staff/>"));
+  ASSERT_TRUE(scene) << errors.front();
+  EXPECT_TRUE(scene->Find("D")->GetComponent<Desk>()->hire(3));
+  EXPECT_EQ(scene->Find("Boss")->GetComponent<Staff>()->hired, std::vector<int>{3});
+
+  struct Case {
+    const char* what;
+    const char* boss;
+    const char* message;
+  } cases[] = {
+      {"two features", "<Office/><Staff/>",
+       "needs Hire(int): object \"Boss\" has the operation Hire on both Office and Staff: name one, as "
+       "\"Office.Hire\""},
+      {"other arguments", "<Clerk/>", "needs Hire(int): the operation Hire takes other arguments"},
+      {"one feature answers", "<Office/>", ""},
+      {"none at all", "", "needs Hire(int): object \"Boss\" has no operation Hire"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto loaded = Load(scene_with(c.boss));
+    if (*c.message == '\0') {
+      EXPECT_TRUE(loaded);
+      continue;
+    }
+    EXPECT_EQ(loaded, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Desk.xml:3: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+  }
+}
+
+TEST_F(PrefabTest, ABareOperationTwoFeaturesAnswerToIsRefusedAndTheTypedNameIsTaken) {
+  const std::string scene = R"(<Scene><Object name="Boss"><Office/><Staff/></Object>
+    <Object name="Button"><Offer><onBuy target="Boss" op="%" arg="1"/></Offer></Object></Scene>)";
+  const auto with = [&scene](const std::string& op) {
+    std::string text = scene;
+    return text.replace(text.find('%'), 1, op);
+  };
+  EXPECT_EQ(Load(with("Hire")), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("has the operation Hire on both Office and Staff"), std::string::npos) << errors[0];
+  EXPECT_TRUE(Load(with("Staff.Hire")));
+  EXPECT_TRUE(Load(with("Buy"))) << "an operation only one of them has";
+}
+
+TEST_F(PrefabTest, AnUnboundCallIsLoggedAndDoesNothing) {
+  auto scene = Load(
+      R"(<Scene><Instance prefab="Desk" name="D"><Set component="Desk" field="boss" value=""/></Instance></Scene>)");
+  ASSERT_TRUE(scene) << errors.front();
+  std::vector<std::string> logged;
+  auto subscription =
+      Log::Subscribe([&logged](const std::string& message, const std::string&, LogType) { logged.push_back(message); });
+  EXPECT_FALSE(scene->Find("D")->GetComponent<Desk>()->hire(1));
+  EXPECT_EQ(logged, std::vector<std::string>{"No object is set to receive Hire"});
 }
 
 TEST_F(PrefabTest, InstantiateBuildsAFreshCopyThatWakesWhenAdded) {

@@ -86,14 +86,16 @@ TEST_F(InvestListTest, TheLogoComesFromTheControllersList) {
   EXPECT_EQ(SpriteOf(Company(0) + "/Logo"), "art/logos/logo_19.svg");
 }
 
-TEST_F(InvestListTest, TheShareButtonsAskTheControllerToConfirm) {
+TEST_F(InvestListTest, TheShareButtonsAskForTheConfirmation) {
   StartPanels(kList);
   Show("Canvas/Invest", true);
   Click(Company(4) + "/Buttons/Share0");
   Click(Company(4) + "/Buttons/Share1");
   Click(Company(11) + "/Buttons/Share2");
-  EXPECT_EQ(calls(),
-            (std::vector<std::string>{"ShowInvestModal(4,0)", "ShowInvestModal(4,1)", "ShowInvestModal(11,2)"}));
+  EXPECT_EQ(investments()._company_id, 11);
+  EXPECT_EQ(investments()._company_val, 2);
+  EXPECT_EQ(model().companies.list[11].my_percentage, 0.0f) << "only the confirmation buys";
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(InvestListTest, APanelPastTheListShowsNothingAndDoesNotFail) {

@@ -39,18 +39,6 @@ TEST(ResearchItemRules, WhereAnItemIsOffered) {
         << "researched " << c.researched << " choosable " << c.choosable << " type " << c.product_type;
 }
 
-// What the design screen of a controller answers, with and without a product type to read.
-struct DesignScreen {
-  int _project_type = 1;
-};
-struct NoDesignScreen {};
-
-TEST(ResearchItemRules, TheProductTypeIsReadWhereTheControllerHasOne) {
-  EXPECT_EQ(ResearchItem::ProductTypeOf(DesignScreen{}), 1);
-  EXPECT_EQ(ResearchItem::ProductTypeOf(DesignScreen{0}), 0);
-  EXPECT_EQ(ResearchItem::ProductTypeOf(NoDesignScreen{}), -1);
-}
-
 TEST(ResearchItemRules, WhatAnItemSuits) {
   ResearchDetail d;
   d.for_games = d.for_apps = true;
@@ -238,14 +226,14 @@ class ResearchChoiceTest : public PanelsFixture {
 };
 
 TEST_F(ResearchChoiceTest, OnlyResearchedItemsAreOffered) {
-  // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both). Which suit the
-  // product type is the rule of IsOffered; this controller has no design screen yet.
+  // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both); the design is a
+  // game's until its type is chosen.
   StartPanels(List(1, 8), [](GameModel& m) {
     m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)};
   });
   ShowTab();
   EXPECT_TRUE(Active("Canvas/Content/Item0"));
-  EXPECT_TRUE(Active("Canvas/Content/Item1"));
+  EXPECT_FALSE(Active("Canvas/Content/Item1")) << "an app genre while designing a game";
   EXPECT_FALSE(Active("Canvas/Content/Item2")) << "not researched";
   EXPECT_TRUE(Active("Canvas/Content/Item4"));
   // Researched since the tab was last shown: offered the next time.
@@ -262,18 +250,45 @@ TEST_F(ResearchChoiceTest, OnlyResearchedItemsAreOffered) {
 TEST_F(ResearchChoiceTest, AChoiceGoesToTheDesignScreenWithTheEntrysPoints) {
   struct Case {
     int category, item;
-    const char* call;
-  } cases[] = {{0, 2, "ChooseProjectPlatfom(2,12)"},
-               {1, 3, "ChooseProjectGenre(3,10)"},
-               {2, 6, "ChooseProjectTech(6,45)"},
-               {3, 5, "ChooseProjectOther(5,18)"}};
+    int ProductController::*chosen;
+    int points;  // the entry's PointsNeed; the design adds twice as many
+    int product_type;
+  } cases[] = {{0, 2, &ProductController::_current_platform, 12, 0},
+               {1, 3, &ProductController::_current_genre, 10, 1},  // an app genre for an app
+               {2, 6, &ProductController::_current_tech, 45, 0},
+               {3, 5, &ProductController::_current_other, 18, 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
     StartPanels(List(c.category, c.item + 1),
                 [&](GameModel& m) { m.research.list = {Researched(c.category, c.item)}; });
+    design()._project_type = c.product_type;
     ShowTab();
     Click("Canvas/Content/Item" + std::to_string(c.item) + "/OpenButton");
-    EXPECT_EQ(calls(), (std::vector<std::string>{c.call}));
+    EXPECT_EQ(design().*c.chosen, c.item);
+    EXPECT_EQ(design()._project_points, 2 * c.points);
+    EXPECT_EQ(design()._current_tab, c.category + (c.category == 0 ? 2 : 3)) << "the next tab";
   }
+}
+
+TEST_F(ResearchChoiceTest, TheDesignsProductTypeDecidesWhatIsOffered) {
+  // Genres: 0 puzzle (games), 1 productivity (apps), 4 education (both).
+  StartPanels(List(1, 8), [](GameModel& m) {
+    m.research.list = {Researched(1, 0), Researched(1, 1), Researched(1, 4)};
+  });
+  design()._project_type = 1;  // an app
+  ShowTab();
+  EXPECT_FALSE(Active("Canvas/Content/Item0")) << "a game genre while designing an app";
+  EXPECT_TRUE(Active("Canvas/Content/Item1"));
+  EXPECT_TRUE(Active("Canvas/Content/Item4"));
+}
+
+TEST_F(ResearchChoiceTest, AChoiceWithoutADesignScreenDoesNotLoad) {
+  StartPanels("");
+  const std::vector<std::string> problems =
+      LoadProblems("<Object name=\"GameController\"><GameController/></Object>" + List(0, 1));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("ResearchChoice.xml"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("\"GameController\""), std::string::npos) << problems[0];
 }
 
 TEST_F(ResearchChoiceTest, ACategoryBeyondTheAddOnsShowsAnAddOnButChoosesNothing) {
@@ -281,7 +296,7 @@ TEST_F(ResearchChoiceTest, ACategoryBeyondTheAddOnsShowsAnAddOnButChoosesNothing
   ShowTab();
   EXPECT_EQ(TextOf("Canvas/Content/Item0/Headline"), "Achievements");
   Click("Canvas/Content/Item0/OpenButton");
-  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(design()._project_points, 0) << "nothing chosen";
 }
 
 TEST_F(ResearchChoiceTest, AnItemOutsideTheCatalogueStaysHidden) {
@@ -289,7 +304,7 @@ TEST_F(ResearchChoiceTest, AnItemOutsideTheCatalogueStaysHidden) {
       <Set component="ResearchItem" field="item" value="99"/></Instance></Object>)");
   EXPECT_FALSE(Active("Canvas/Stray"));
   Get<ResearchItem>("Canvas/Stray")->ChooseResearch();
-  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(design()._project_points, 0);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
+#include "scene/company/team_controller.h"
 #include "scene/panels/employer_place_ui.h"
 #include "scene/panels/team_hire_ui.h"
 #include "unit/ui/support/panels_fixture.h"
@@ -150,16 +151,29 @@ TEST_F(TeamHireTest, AHireShortOfTheSalaryShowsTheMoneyNotice) {
 
 class DeskTest : public PanelsFixture {
  protected:
-  // The desk card of seat 3 in the world before the camera, and the figure at that desk.
+  // The desk card of seat 3 in the world before the camera, bound to the controller's team
+  // windows as the game scene binds it, and the figure at that desk.
   static constexpr const char* kDesk = R"(
       <Object name="Camera"><Transform position="0 0 -10"/><Camera orthographicSize="5"/></Object>
       <Instance prefab="panels/EmployerPlace" name="Place"><Transform position="0 2.15 0"/>
-        <Set component="EmployerPlaceUI" field="place_id" value="3"/></Instance>
+        <Set component="EmployerPlaceUI" field="place_id" value="3"/>
+        <Set component="EmployerPlaceUI" field="GCR" value="GameController"/></Instance>
+      <Object name="Windows"><Object name="Hire" active="false"/><Object name="Info" active="false"/>
+        <Object name="Holiday" active="false"/><Object name="Dismiss" active="false"/></Object>
       <Instance prefab="panels/TeamSeat" name="Seat"><Transform position="-1.2 -3.1 0"/>
         <Set component="TeamMemberController" field="place_id" value="3"/></Instance>)";
 
   static void Employee(GameModel& m) { m.team.members[3] = Member("Sofia Berg", 2, 10, 1100.0, 40, 84, 118); }
   engine::Animator& Figure(int skin) { return *Get<engine::Animator>("Seat/Worker" + std::to_string(skin)); }
+  // The team's windows of the controller, as small stand-ins of the scene's windows.
+  TeamController& Team() {
+    TeamController& team = *Get<TeamController>("GameController");
+    team.EmployerPanel = Find("Windows/Hire");
+    team.EmployerInfoPanel = Find("Windows/Info");
+    team.EmployerHollydayPanel = Find("Windows/Holiday");
+    team.EmployerKickPanel = Find("Windows/Dismiss");
+    return team;
+  }
 };
 
 TEST_F(DeskTest, AnEmployeesCard) {
@@ -186,8 +200,9 @@ TEST_F(DeskTest, AFreeDeskOffersToHire) {
   EXPECT_TRUE(Active("Place/NoEmployer"));
   EXPECT_FALSE(Active("Place/Card/Actions"));
   EXPECT_FALSE(Active("Place/Menu"));
+  Team();
   Click("Place/NoEmployer/Hire");
-  EXPECT_EQ(calls(), (std::vector<std::string>{"AddEmployer(3)"}));
+  EXPECT_TRUE(Active("Windows/Hire")) << "the controller's hiring window";
   // A seat the team does not have is a free desk too.
   Get<EmployerPlaceUI>("Place")->place_id = 14;
   Frame();
@@ -196,18 +211,24 @@ TEST_F(DeskTest, AFreeDeskOffersToHire) {
 
 TEST_F(DeskTest, TheMenuOpensWithTheHolidayOnlyForThoseAtWork) {
   StartPanels(kDesk, Employee);
+  TeamController& team = Team();
+  team._place_tmp = -1;
   Click("Place/Card/Actions");
   EXPECT_TRUE(Active("Place/Menu"));
   EXPECT_TRUE(Interactable("Place/Menu/Buttons/InOtpusk"));
   Click("Place/Menu/Buttons/InOtpusk");
   EXPECT_FALSE(Active("Place/Menu")) << "a choice closes the menu";
+  EXPECT_TRUE(Active("Windows/Holiday"));
+  EXPECT_EQ(team._place_tmp, 3) << "the window is about this desk";
   model().team.members[3].in_otpusk = true;
   Click("Place/Card/Actions");
   EXPECT_FALSE(Interactable("Place/Menu/Buttons/InOtpusk"));
   Click("Place/Menu/Buttons/Info");
   Click("Place/Card/Actions");
   Click("Place/Menu/Buttons/Dismiss");
-  EXPECT_EQ(calls(), (std::vector<std::string>{"GoToHoliday(3)", "ShowEmployerInfo(3)", "KickEmployer(3)"}));
+  EXPECT_TRUE(Active("Windows/Info"));
+  EXPECT_TRUE(Active("Windows/Dismiss"));
+  EXPECT_TRUE(errors.empty());
   // When the desk is left empty the menu goes with the employee.
   Click("Place/Card/Actions");
   model().team.members[3] = TeamMemeber{};
@@ -228,7 +249,38 @@ TEST_F(DeskTest, APressOutsideTheMenuClosesItAndOneInsideDoesNot) {
   Frame([](engine::Input& in) { in.PressMouse(0, {20.0f, 700.0f}); });
   EXPECT_FALSE(Active("Place/Menu"));
   Frame([](engine::Input& in) { in.ReleaseMouse(0, {20.0f, 700.0f}); });
-  EXPECT_TRUE(calls().empty());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(Active("Windows/Info")) << "no window was asked for";
+}
+
+// The desk's and a company's calls to the controller's windows are checked when the scene loads:
+// bound to a controller object without the team's and the investments' features, the scene is
+// refused with the call it misses.
+TEST_F(DeskTest, CallsToWindowsTheControllerLacksRefuseTheLoad) {
+  StartPanels("");
+  struct Case {
+    const char* body;
+    const char* message;
+  } cases[] = {
+      {R"(<Instance prefab="panels/EmployerPlace" name="Place">
+            <Set component="EmployerPlaceUI" field="GCR" value="GameController"/></Instance>)",
+       "needs AddEmployer(int): object \"GameController\" has no operation AddEmployer"},
+      {R"(<Object name="Canvas"><Canvas/><Instance prefab="panels/InvestProfileItem" name="Company">
+            </Instance></Object>)",
+       "needs ShowInvestModal(int, int): object \"GameController\" has no operation ShowInvestModal"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> problems =
+        LoadProblems(std::string("<Object name=\"GameController\"><GameController/></Object>") + c.body);
+    ASSERT_EQ(problems.size(), 1u) << c.body;
+    EXPECT_NE(problems[0].find(c.message), std::string::npos) << problems[0];
+  }
+}
+
+TEST_F(DeskTest, ADeskOnAStageWithoutAControllerSaysSoWhenPressed) {
+  StartPanels(R"(<Instance prefab="panels/EmployerPlace" name="Place"/>)");
+  Click("Place/NoEmployer/Hire");
+  EXPECT_EQ(errors, (std::vector<std::string>{"No object is set to receive AddEmployer"}));
 }
 
 TEST_F(DeskTest, TheFigureOfTheEmployeesLookShowsWhatTheyDo) {

@@ -1,5 +1,6 @@
 // The quest buttons and the quest window.
 
+#include "scene/quests/quests_controller.h"
 #include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
@@ -21,6 +22,7 @@ class QuestButtonsTest : public UiFixture {
     Frame();
   }
   const QuestItem& Quest(int i) { return manager().game_database.QuestsDB.at(static_cast<std::size_t>(i)); }
+  QuestsController& quests() { return *Get<QuestsController>("GameController"); }
   float Progress() { return Get<engine::Image>(std::string(kActive) + "/Progress")->fillAmount; }
 };
 
@@ -47,8 +49,8 @@ TEST_F(QuestButtonsTest, TheButtonsWaitForTheTutorialAndTheChainAndIgnoreAnIndex
     OpenAtQuest(c.quest, 0, c.step);
     EXPECT_FALSE(Shown(kActive)) << c.quest << " at step " << c.step;
     EXPECT_FALSE(Shown(kComplete)) << c.quest << " at step " << c.step;
-    controller().ShowQuestsPanel();
-    controller().CompleteQuest();
+    quests().ShowQuestsPanel();
+    quests().CompleteQuest();
     if (c.step >= 14) {
       EXPECT_FALSE(Shown(kWindow)) << "no quest to show for " << c.quest;
     }

@@ -1,51 +1,19 @@
 #pragma once
 
 // The panels of the game scene in a small scene of their own (prefabs read from the game's
-// assets), beside a stand-in for the game scene's controller: it records the operations the
-// panels call by name and answers what the panels read of it.
+// assets), beside the game scene's real controller object: the controller and its features
+// that the panels call (the product's design screen, the team's and the investments' windows).
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/scene_loader.h"
+#include "scene/company/investment_controller.h"
+#include "scene/product/product_controller.h"
 #include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
-
-// Sits on the game scene controller's object, before the controller, and records the
-// operations the panels call there by name: those of the controller's windows (the design
-// screen's choices, the investment confirmation, the employee windows).
-class PanelCallsStandIn : public engine::Component {
- public:
-  static constexpr const char* kTypeName = "PanelCallsStandIn";
-  static void Reflect(engine::TypeBuilder<PanelCallsStandIn>& type) {
-    type.Op("ChooseProjectPlatfom", &PanelCallsStandIn::ChooseProjectPlatfom)
-        .Op("ChooseProjectGenre", &PanelCallsStandIn::ChooseProjectGenre)
-        .Op("ChooseProjectTech", &PanelCallsStandIn::ChooseProjectTech)
-        .Op("ChooseProjectOther", &PanelCallsStandIn::ChooseProjectOther)
-        .Op("ShowInvestModal", &PanelCallsStandIn::ShowInvestModal)
-        .Op("AddEmployer", &PanelCallsStandIn::AddEmployer)
-        .Op("ShowEmployerInfo", &PanelCallsStandIn::ShowEmployerInfo)
-        .Op("GoToHoliday", &PanelCallsStandIn::GoToHoliday)
-        .Op("KickEmployer", &PanelCallsStandIn::KickEmployer);
-  }
-  void ChooseProjectPlatfom(int item, int points) { Record("ChooseProjectPlatfom", item, points); }
-  void ChooseProjectGenre(int item, int points) { Record("ChooseProjectGenre", item, points); }
-  void ChooseProjectTech(int item, int points) { Record("ChooseProjectTech", item, points); }
-  void ChooseProjectOther(int item, int points) { Record("ChooseProjectOther", item, points); }
-  void ShowInvestModal(int company, int value) { Record("ShowInvestModal", company, value); }
-  void AddEmployer(int place) { calls.push_back("AddEmployer(" + std::to_string(place) + ")"); }
-  void ShowEmployerInfo(int place) { calls.push_back("ShowEmployerInfo(" + std::to_string(place) + ")"); }
-  void GoToHoliday(int place) { calls.push_back("GoToHoliday(" + std::to_string(place) + ")"); }
-  void KickEmployer(int place) { calls.push_back("KickEmployer(" + std::to_string(place) + ")"); }
-
-  std::vector<std::string> calls;
-
- private:
-  void Record(const char* op, int a, int b) {
-    calls.push_back(std::string(op) + "(" + std::to_string(a) + "," + std::to_string(b) + ")");
-  }
-};
 
 class PanelsFixture : public UiFixture {
  protected:
@@ -53,20 +21,30 @@ class PanelsFixture : public UiFixture {
   static constexpr const char* kSceneName = "Panels";
 
   // Starts the manager, lets `prepare` set up its model, then opens `body` (the objects inside
-  // <Scene>) with an object "GameController" carrying the stand-in and the controller, unless
-  // `with_controller` is false (the body brings its own).
+  // <Scene>) with an object "GameController" carrying the controller and those features (their
+  // windows left out), unless `with_controller` is false (the body brings its own).
   void StartPanels(const std::string& body, const std::function<void(GameModel&)>& prepare = {},
                    engine::Vec2 screen = kScreen, bool with_controller = true) {
-    const std::string controller =
-        with_controller ? "<Object name=\"GameController\"><PanelCallsStandIn/><GameController/></Object>" : "";
+    const std::string controller = with_controller ? kController : "";
     StartGame("<Scene>" + controller + body + "</Scene>", kSceneName, screen, [&prepare](GameManager& manager) {
       if (prepare) prepare(manager.game_data);
     });
   }
-  void RegisterTestTypes(engine::TypeRegistry& types) override { types.Add<PanelCallsStandIn>(); }
+  static constexpr const char* kController =
+      "<Object name=\"GameController\"><GameController/><ProductController/><TeamController/>"
+      "<InvestmentController/></Object>";
+  ProductController& design() { return *Get<ProductController>("GameController"); }
+  InvestmentController& investments() { return *Get<InvestmentController>("GameController"); }
 
-  // The calls by name that reached the controller's object.
-  std::vector<std::string>& calls() { return Get<PanelCallsStandIn>("GameController")->calls; }
+  // What loading `body` with the controller's object as the panels have it reports; empty when
+  // it loads. A run must have started (the types are the running engine's).
+  std::vector<std::string> LoadProblems(const std::string& body) {
+    std::vector<std::string> problems;
+    engine::SceneLoader loader(engine().types());
+    loader.read_prefab = engine::ReadPrefabAsset;
+    loader.LoadFromText("Check", "<Scene>" + body + "</Scene>", "test.xml", &engine().scenes(), problems);
+    return problems;
+  }
 };
 
 // An employee or candidate with the figures a test names.

@@ -1,12 +1,11 @@
-// The quest buttons and the quest window: the running quest's progress on its button, the
-// complete button once the target is reached, the window with the title, the count and the
-// awards, and the completed notice.
+// The quest buttons and the quest window.
+
+#include "scene/quests/quests_controller.h"
 
 #include "core/game_manager.h"
 #include "core/tutorial_steps.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/game_controller.h"
 #include "scene/scene_util.h"
 #include "simulation/amount_format.h"
 #include "widgets/widget_util.h"
@@ -14,6 +13,21 @@
 namespace gigsmith {
 
 using scene::SetShown;
+
+void QuestsController::Reflect(engine::TypeBuilder<QuestsController>& t) {
+  t.Field("ActiveQuestBtn", &QuestsController::ActiveQuestBtn)
+      .Field("CompleteQuestBtn", &QuestsController::CompleteQuestBtn)
+      .Field("QuestPanelUI", &QuestsController::QuestPanelUI)
+      .Field("CQHead", &QuestsController::CQHead)
+      .Field("CQValue", &QuestsController::CQValue)
+      .Field("CQBar", &QuestsController::CQBar)
+      .Field("AwardMoneyObj", &QuestsController::AwardMoneyObj)
+      .Field("AwardExpObj", &QuestsController::AwardExpObj)
+      .Field("AwardRocketObj", &QuestsController::AwardRocketObj)
+      .Field("CompleteQuestUI", &QuestsController::CompleteQuestUI)
+      .Op("ShowQuestsPanel", &QuestsController::ShowQuestsPanel)
+      .Op("CompleteQuest", &QuestsController::CompleteQuest);
+}
 
 namespace {
 // The current quest of the chain, or null before the chain starts, at its end (the last entry
@@ -37,12 +51,17 @@ void ShowAward(engine::GameObject* award, double amount, const std::string& suff
 }
 }  // namespace
 
-void GameController::CheckQuestsStatus() {
-  const BasePlayer& player = Model().player_info;
+void QuestsController::Update(float) {
+  if (Manager() != nullptr) CheckQuestsStatus();
+}
+
+void QuestsController::CheckQuestsStatus() {
+  const GameModel& model = Manager()->Model();
+  const BasePlayer& player = model.player_info;
   if (TutorialBefore(player, TutorialStep::StudyPage)) return;  // the quests page was not confirmed yet
-  const QuestItem* quest = CurrentQuest(Manager());
+  const QuestItem* quest = CurrentQuest(*Manager());
   if (quest == nullptr) return;  // the buttons keep their last state
-  const int count = Model().quest_state.cuest_counter;
+  const int count = model.quest_state.cuest_counter;
   if (count >= quest->counter_max) {
     SetShown(ActiveQuestBtn, false);
     SetShown(CompleteQuestBtn, true);
@@ -55,25 +74,27 @@ void GameController::CheckQuestsStatus() {
     scene::SetFill(progress->GetComponent<engine::Image>(), QuestFraction(count, quest->counter_max));
 }
 
-void GameController::ShowQuestsPanel() {
-  const QuestItem* quest = CurrentQuest(Manager());
+void QuestsController::ShowQuestsPanel() {
+  GameManager* manager = Manager();
+  const QuestItem* quest = manager != nullptr ? CurrentQuest(*manager) : nullptr;
   if (quest == nullptr) return;
   SetShown(QuestPanelUI, true);
   ShowAward(AwardMoneyObj, quest->add_money, "$");
   ShowAward(AwardExpObj, quest->add_exp, "XP");
   ShowAward(AwardRocketObj, quest->add_rockets, "");
   widgets::SetLabel(CQHead, widgets::Tr("QUESTI_" + quest->type));
-  const int count = Model().quest_state.cuest_counter;
+  const int count = manager->Model().quest_state.cuest_counter;
   widgets::SetLabel(CQValue, FormatN0(count) + " / " + FormatN0(quest->counter_max));
   scene::SetFill(CQBar, QuestFraction(count, quest->counter_max));
 }
 
-void GameController::CompleteQuest() {
-  const QuestItem* quest = CurrentQuest(Manager());
+void QuestsController::CompleteQuest() {
+  GameManager* manager = Manager();
+  const QuestItem* quest = manager != nullptr ? CurrentQuest(*manager) : nullptr;
   // Pressed twice, or after the chain's end: nothing is paid twice.
-  if (quest == nullptr || Model().quest_state.cuest_counter < quest->counter_max) return;
+  if (quest == nullptr || manager->Model().quest_state.cuest_counter < quest->counter_max) return;
   SetShown(CompleteQuestUI, true);
-  Manager().CompleteCurrentQuest();
+  manager->CompleteCurrentQuest();
 }
 
 }  // namespace gigsmith
