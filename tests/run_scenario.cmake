@@ -7,6 +7,11 @@
 #   "<name>.second"   a second script, run afterwards with the same words and a second empty
 #                     data folder (with "<name>.second.data/" as its start files): a second
 #                     computer sharing the cloud folder.
+#
+# A script named *.fail.txt must fail, and for the reason it names: one of its lines carries
+# the comment "# must fail: <part of the reason>". The run passes only when the game exits with
+# the runner's failure (exit 1) and prints "<script>:<that line>: ..." with "failed: " and that
+# reason; a crash, a missing game or a failure elsewhere fails the test.
 file(REMOVE_RECURSE ${DATA} ${DATA}.cloud ${DATA}.second)
 file(MAKE_DIRECTORY ${DATA})
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -29,6 +34,43 @@ endif()
 if(IS_DIRECTORY ${dir}/${name}.cloud)
   file(COPY ${dir}/${name}.cloud/ DESTINATION ${DATA}.cloud)
 endif()
+if(SCRIPT MATCHES "\\.fail\\.txt$")
+  # The line that must fail, and the reason it must fail with.
+  set(marker "# must fail: ")
+  file(READ ${SCRIPT} text)
+  string(FIND "${text}" "${marker}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "scenario ${name}: a must-fail script names its failing line with \"${marker}REASON\"")
+  endif()
+  string(SUBSTRING "${text}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks line)
+  math(EXPR line "${line} + 1")
+  string(LENGTH "${marker}" marker_length)
+  math(EXPR reason_at "${at} + ${marker_length}")
+  string(SUBSTRING "${text}" ${reason_at} -1 reason)
+  string(REGEX REPLACE "[\r\n].*$" "" reason "${reason}")
+  string(STRIP "${reason}" reason)
+
+  execute_process(COMMAND ${GAME} --script ${SCRIPT} --data-dir ${DATA} --seed 1 ${size_args} ${extra}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${out}${err}")
+  if(NOT rc STREQUAL "1")
+    message(FATAL_ERROR "scenario ${name} must fail with the runner's exit 1 at line ${line}, but ended with: ${rc}")
+  endif()
+  string(FIND "${out}" "${SCRIPT}:${line}: " where)
+  if(where LESS 0)
+    message(FATAL_ERROR "scenario ${name} must fail at line ${line}, but failed elsewhere")
+  endif()
+  string(SUBSTRING "${out}" ${where} -1 report)
+  string(REGEX MATCH "\n  failed: [^\n]*" failed_line "${report}")
+  string(FIND "${failed_line}" "${reason}" reason_found)
+  if(reason_found LESS 0)
+    message(FATAL_ERROR "scenario ${name} failed at line ${line}, but not with \"${reason}\"")
+  endif()
+  return()
+endif()
+
 execute_process(COMMAND ${GAME} --script ${SCRIPT} --data-dir ${DATA} --seed 1 ${size_args} ${extra} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scenario ${name} failed (exit ${rc})")
