@@ -22,13 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game program: $GIGSMITH_EXE, or the one built beside the tests (build/app/gigsmith).
+// The game program: $GIGSMITH_EXE, or the one this build makes.
 std::string GameProgram() {
   if (const char* given = std::getenv("GIGSMITH_EXE")) return given;
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  const fs::path beside = self.parent_path().parent_path() / "app" / "gigsmith";
-  return fs::exists(beside, ec) ? beside.string() : std::string();
+  return GIGSMITH_GAME_PROGRAM;
 }
 
 class GameProcessTest : public ::testing::Test {
@@ -42,7 +39,9 @@ class GameProcessTest : public ::testing::Test {
 
   void SetUp() override {
     program_ = GameProgram();
-    if (program_.empty()) GTEST_SKIP() << "the game program is not built";
+    std::error_code ec;
+    // A test that cannot run is a failure, never a silent skip.
+    if (!fs::is_regular_file(program_, ec)) FAIL() << "the game program " << program_ << " is not built";
   }
 
   std::string WriteScript(const std::string& text) {
