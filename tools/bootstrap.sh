@@ -12,6 +12,8 @@ PACKAGES=(
   libpugixml-dev nlohmann-json3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the formatting check of the CI (tools/check_format.sh)
+  clang-format
   # fuzzing (a clang build of its own, with libFuzzer and the sanitizer runtimes)
   clang libclang-rt-14-dev
   # music and sound generation
