@@ -50,7 +50,7 @@ TEST_F(LocalizationTest, LooksUpTheFirstEntryOfTheCurrentLanguage) {
   EXPECT_EQ(locale.GetText("NO_SUCH_KEY"), "Undefined");
 
   Counter counter;
-  locale.OnLocaleChanged.Subscribe(&counter, &Counter::Count);
+  const EventSubscription counter_subscription = locale.OnLocaleChanged.SubscribeScoped(&counter, &Counter::Count);
   locale.SetLocalizationID(1);
   EXPECT_EQ(counter.calls, 1);
   EXPECT_EQ(locale.GetText("GREETING"), "Привет");
@@ -80,7 +80,7 @@ TEST_F(LocalizationTest, AMissingTextShowsItsKeyAndIsReportedOncePerLanguage) {
 TEST_F(LocalizationTest, ALanguageWithNoTableIsRefusedSoLookupsStayBounded) {
   LocalizationManager& locale = Open({"en.xml", "ru.xml"});
   Counter counter;
-  locale.OnLocaleChanged.Subscribe(&counter, &Counter::Count);
+  const EventSubscription counter_subscription = locale.OnLocaleChanged.SubscribeScoped(&counter, &Counter::Count);
   locale.SetLocalizationID(5);
   EXPECT_EQ(locale.currentLanguageID, 0);
   EXPECT_EQ(counter.calls, 0);

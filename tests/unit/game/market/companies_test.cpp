@@ -30,7 +30,8 @@ class CompaniesTest : public MarketFixture {
 TEST_F(CompaniesTest, ATenthOfTheGiantCostsTheSinglePrecisionShare) {
   model.player_info.money = 20'000'000'000.0;
   RaiseCounter purchased;
-  manager.OnCompanyPurchased.Subscribe(&purchased, &RaiseCounter::Count);
+  const EventSubscription purchased_subscription =
+      manager.OnCompanyPurchased.SubscribeScoped(&purchased, &RaiseCounter::Count);
   manager.BuyCompany(0, 2);
   EXPECT_DOUBLE_EQ(model.companies.payments, 15'000'000'223.517418);
   EXPECT_EQ(model.companies.payments, 0.10000000149011612 * 150'000'000'000.0);
@@ -39,7 +40,6 @@ TEST_F(CompaniesTest, ATenthOfTheGiantCostsTheSinglePrecisionShare) {
   EXPECT_FALSE(Company(0).my_company);
   EXPECT_EQ(purchased.raises, 1);
   EXPECT_TRUE(Exists("game_datas.wxd"));
-  manager.OnCompanyPurchased.Unsubscribe(&purchased, &RaiseCounter::Count);
 }
 
 TEST_F(CompaniesTest, ShareChoicesAreSinglePrecisionFractions) {

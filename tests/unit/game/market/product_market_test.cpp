@@ -146,7 +146,8 @@ TEST_F(ProductMarketTest, TheReviewDrawsInTheWrittenOrder) {
 
 TEST_F(ProductMarketTest, TheReviewHappensOnceAndIsAnnounced) {
   RaiseCounter reviews;
-  manager.OnReviewsCompleted.Subscribe(&reviews, &RaiseCounter::Count);
+  const EventSubscription reviews_subscription =
+      manager.OnReviewsCompleted.SubscribeScoped(&reviews, &RaiseCounter::Count);
   Trends(1, 2, 0, 1);
   Release(1, 2, 0, 2, 1, /*release_day=*/4, /*today=*/5);
   Seed(7);
@@ -160,7 +161,6 @@ TEST_F(ProductMarketTest, TheReviewHappensOnceAndIsAnnounced) {
   EXPECT_EQ(model.project.project_score, score);
   EXPECT_EQ(model.project.project_reviews, count);
   EXPECT_EQ(reviews.raises, 1);
-  manager.OnReviewsCompleted.Unsubscribe(&reviews, &RaiseCounter::Count);
 }
 
 TEST_F(ProductMarketTest, TheBandsFollowTheScore) {

@@ -55,7 +55,8 @@ TEST_F(SkipsTest, RocketsFinishEveryPointOfTheRunningWork) {
     Work(3, 56);
     model.player_info.diamonds = kind.rockets;  // exactly enough
     RaiseCounter progress;
-    kind.progress(manager).Subscribe(&progress, &RaiseCounter::Count);
+    const EventSubscription progress_subscription =
+        kind.progress(manager).SubscribeScoped(&progress, &RaiseCounter::Count);
     const int boosts = Events("rocket_boost");
     kind.skip(manager, false);
     EXPECT_EQ(model.player_info.diamonds, 0.0);
@@ -64,7 +65,6 @@ TEST_F(SkipsTest, RocketsFinishEveryPointOfTheRunningWork) {
     EXPECT_EQ(model.quest_state.cuest_counter, 1);
     EXPECT_EQ(Events("rocket_boost"), boosts + 1);
     EXPECT_TRUE(services.video.shown.empty());
-    kind.progress(manager).Unsubscribe(&progress, &RaiseCounter::Count);
   }
 }
 
@@ -84,7 +84,8 @@ TEST_F(SkipsTest, AFinishedVideoAddsAQuarterOfThePoints) {
       model.game_state.latest_ads_day = 3;
       services.video.shown.clear();
       RaiseCounter progress;
-      kind.progress(manager).Subscribe(&progress, &RaiseCounter::Count);
+      const EventSubscription progress_subscription =
+          kind.progress(manager).SubscribeScoped(&progress, &RaiseCounter::Count);
 
       kind.skip(manager, true);
       EXPECT_EQ(manager.ads_action, kind.action);
@@ -98,7 +99,6 @@ TEST_F(SkipsTest, AFinishedVideoAddsAQuarterOfThePoints) {
       EXPECT_EQ(model.player_info.diamonds, 500.0) << "a video costs no rockets";
       EXPECT_EQ(progress.raises, 1);
       EXPECT_EQ(manager.ads_action, kind.action) << "the action keeps its value after use";
-      kind.progress(manager).Unsubscribe(&progress, &RaiseCounter::Count);
     }
   }
   EXPECT_EQ(Events("ads_boost"), 6 * 4);
@@ -130,7 +130,8 @@ TEST_F(SkipsTest, ASkipWhileNoWorkRunsDoesNothing) {
     model.player_info.diamonds = 300.0;
     services.video.shown.clear();
     RaiseCounter progress;
-    kind.progress(manager).Subscribe(&progress, &RaiseCounter::Count);
+    const EventSubscription progress_subscription =
+        kind.progress(manager).SubscribeScoped(&progress, &RaiseCounter::Count);
 
     kind.skip(manager, false);
     kind.skip(manager, true);
@@ -144,7 +145,6 @@ TEST_F(SkipsTest, ASkipWhileNoWorkRunsDoesNothing) {
     EXPECT_EQ(model.work_info.current_points, 0);
     EXPECT_EQ(progress.raises, 0);
     EXPECT_EQ(model.quest_state.cuest_counter, 0);
-    kind.progress(manager).Unsubscribe(&progress, &RaiseCounter::Count);
   }
   EXPECT_EQ(Events("rocket_boost"), 0);
 }

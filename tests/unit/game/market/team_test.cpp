@@ -39,7 +39,7 @@ TEST_F(TeamTest, CandidatesFollowThePlayersLevel) {
   model.player_info.level = 10;
   model.player_info.day_number = 17;
   RaiseCounter updated;
-  manager.OnTeamUpdated.Subscribe(&updated, &RaiseCounter::Count);
+  const EventSubscription updated_subscription = manager.OnTeamUpdated.SubscribeScoped(&updated, &RaiseCounter::Count);
   for (std::uint64_t seed = 1; seed <= 100; ++seed) {
     Seed(seed);
     manager.GetTeamState();
@@ -68,15 +68,14 @@ TEST_F(TeamTest, CandidatesFollowThePlayersLevel) {
   EXPECT_EQ(model.team.latest_generation_day, 17);
   EXPECT_EQ(updated.raises, 100);
   EXPECT_TRUE(Exists("game_datas.wxd"));
-  manager.OnTeamUpdated.Unsubscribe(&updated, &RaiseCounter::Count);
 }
 
 // Paid in seat order, each against the money left; an employee who cannot be paid draws 0 to 4
 // and stays only on 0.
 TEST_F(TeamTest, SalariesArePaidInSeatOrderAndTheUnpaidMostlyLeave) {
   RaiseCounter left, taken;
-  manager.OnTeamLeaved.Subscribe(&left, &RaiseCounter::Count);
-  manager.OnTeamTaked.Subscribe(&taken, &RaiseCounter::Count);
+  const EventSubscription left_subscription = manager.OnTeamLeaved.SubscribeScoped(&left, &RaiseCounter::Count);
+  const EventSubscription taken_subscription = manager.OnTeamTaked.SubscribeScoped(&taken, &RaiseCounter::Count);
   int leavers = 0;
   for (std::uint64_t seed = 1; seed <= 500; ++seed) {
     for (int seat = 0; seat < TeamInfo::kSeats; ++seat)
@@ -100,8 +99,6 @@ TEST_F(TeamTest, SalariesArePaidInSeatOrderAndTheUnpaidMostlyLeave) {
     leavers += leaves;
   }
   EXPECT_NEAR(leavers / 500.0, 0.8, 0.06);
-  manager.OnTeamLeaved.Unsubscribe(&left, &RaiseCounter::Count);
-  manager.OnTeamTaked.Unsubscribe(&taken, &RaiseCounter::Count);
 }
 
 TEST_F(TeamTest, EmployeesTireOnDutyAndRestOnHoliday) {
@@ -143,7 +140,7 @@ TEST_F(TeamTest, AHireFillsTheFirstFreeSeat) {
   model.player_info.level = 30;
   model.player_info.exp = 0.0;
   RaiseCounter taken;
-  manager.OnTeamTaked.Subscribe(&taken, &RaiseCounter::Count);
+  const EventSubscription taken_subscription = manager.OnTeamTaked.SubscribeScoped(&taken, &RaiseCounter::Count);
   manager.TakeTeam(1);
   EXPECT_EQ(model.player_info.money, 0.0);
   EXPECT_EQ(model.player_info.exp, 50.0);
@@ -166,13 +163,12 @@ TEST_F(TeamTest, AHireFillsTheFirstFreeSeat) {
   EXPECT_EQ(model.player_info.money, 5000.0);
   EXPECT_EQ(model.team.available_team.size(), 2u);
   EXPECT_EQ(taken.raises, 1);
-  manager.OnTeamTaked.Unsubscribe(&taken, &RaiseCounter::Count);
 }
 
 TEST_F(TeamTest, DismissalAndHolidayChangeOneSeat) {
   RaiseCounter left, taken;
-  manager.OnTeamLeaved.Subscribe(&left, &RaiseCounter::Count);
-  manager.OnTeamTaked.Subscribe(&taken, &RaiseCounter::Count);
+  const EventSubscription left_subscription = manager.OnTeamLeaved.SubscribeScoped(&left, &RaiseCounter::Count);
+  const EventSubscription taken_subscription = manager.OnTeamTaked.SubscribeScoped(&taken, &RaiseCounter::Count);
   Hire(4, 100.0);
   Hire(6, 100.0);
   manager.GoToHolliday(6);
@@ -188,8 +184,6 @@ TEST_F(TeamTest, DismissalAndHolidayChangeOneSeat) {
   }
   EXPECT_EQ(model.team.members[4], TeamMemeber{}) << "an empty seat stays empty";
   EXPECT_EQ(taken.raises, 1);
-  manager.OnTeamLeaved.Unsubscribe(&left, &RaiseCounter::Count);
-  manager.OnTeamTaked.Unsubscribe(&taken, &RaiseCounter::Count);
 }
 
 TEST_F(TeamTest, AnUpgradeRedrawsTheFiguresFromTheEmployeesLevel) {

@@ -151,10 +151,9 @@ TEST_F(CurrenciesTest, ASavingChangeRaisesItsEventOnlyAfterTheFileIsWritten) {
     std::vector<double> money_in_file;
     void Seen() { money_in_file.push_back(test->Saved().player_info.money); }
   } watcher{this, {}};
-  manager.OnMoneyChanged.Subscribe(&watcher, &Watcher::Seen);
+  const EventSubscription watcher_subscription = manager.OnMoneyChanged.SubscribeScoped(&watcher, &Watcher::Seen);
   manager.game_data.player_info.money = 1000.0;
   manager.AddMoney(800.0, true);
-  manager.OnMoneyChanged.Unsubscribe(&watcher, &Watcher::Seen);
   EXPECT_EQ(watcher.money_in_file, std::vector<double>{1800.0});
 
   manager.AddDiamonds(1.0, true);

@@ -17,10 +17,11 @@ class PlayerFixture : public ManagerFixture {
  protected:
   GameManager& Start() {
     GameManager& manager = StartGame();
+    subscriptions_.clear();
     probes_.clear();
     for (const auto& named : GameManager::kEvents) {
       probes_.push_back(std::make_unique<Probe>(Probe{this, named.name}));
-      (manager.*named.event).Subscribe(probes_.back().get(), &Probe::Fire);
+      subscriptions_.push_back((manager.*named.event).SubscribeScoped(probes_.back().get(), &Probe::Fire));
     }
     manager.game_data.game_state.has_kitty = false;  // the start places the cat; most tests want none
     raised.clear();
@@ -52,6 +53,7 @@ class PlayerFixture : public ManagerFixture {
     void Fire() { owner->raised.emplace_back(name); }
   };
   std::vector<std::unique_ptr<Probe>> probes_;
+  std::vector<EventSubscription> subscriptions_;  // after the probes: they go first
 };
 
 }  // namespace gigsmith::testing
