@@ -41,7 +41,8 @@ void PrivacyDetails::Refresh() {
   std::string cloud;
   if (const auto* service = dynamic_cast<const LocalGameService*>(&Services::Game())) cloud = service->cloud_folder();
   widgets::SetLabel(Folders, text("PRIVACY_DATA_FOLDER") + " " + engine::Platform::PersistentDataPath() + "\n" +
-                                 text("PRIVACY_CLOUD_FOLDER") + " " + (cloud.empty() ? text("PRIVACY_NO_CLOUD") : cloud));
+                                 text("PRIVACY_CLOUD_FOLDER") + " " +
+                                 (cloud.empty() ? text("PRIVACY_NO_CLOUD") : cloud));
 }
 
 }  // namespace gigsmith

@@ -17,8 +17,8 @@ class PrivacyDetails : public engine::Component {
   static constexpr const char* kTypeName = "PrivacyDetails";
   static void Reflect(engine::TypeBuilder<PrivacyDetails>& type);
 
-  engine::Text* Folders = nullptr;            // "Data folder: ..." and "Cloud folder: ..."
-  engine::GameObject* LogOn = nullptr;        // the switch's looks, one shown
+  engine::Text* Folders = nullptr;      // "Data folder: ..." and "Cloud folder: ..."
+  engine::GameObject* LogOn = nullptr;  // the switch's looks, one shown
   engine::GameObject* LogOff = nullptr;
 
   void ToggleAnalytics();

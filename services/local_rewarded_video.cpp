@@ -51,9 +51,8 @@ void LocalRewardedVideo::Show(const std::string& placement_id) {
 
 void LocalRewardedVideo::_Refuse(const std::string& placement_id, const std::string& why) {
   _Queue([why](RewardedVideoListener& listener) { listener.OnAdsDidError(why); });
-  _Queue([placement_id](RewardedVideoListener& listener) {
-    listener.OnAdsDidFinish(placement_id, ShowResult::Failed);
-  });
+  _Queue(
+      [placement_id](RewardedVideoListener& listener) { listener.OnAdsDidFinish(placement_id, ShowResult::Failed); });
 }
 
 void LocalRewardedVideo::_Queue(Report report) { reports_.push_back(std::move(report)); }

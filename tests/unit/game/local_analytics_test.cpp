@@ -73,9 +73,8 @@ TEST_F(LocalAnalyticsTest, EachReportIsOneLineOfTimeEventValueAndParameters) {
   const std::vector<std::string> lines = Lines(Path());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], R"({"time":"2026-12-23T03:08:04+0000","event":"app_activated","value":null,"parameters":{}})");
-  EXPECT_EQ(lines[1],
-            R"({"time":"2026-12-23T03:08:04+0000","event":"work_started","value":null,)"
-            R"("parameters":{"work_id":"Contract Started, type #3"}})");
+  EXPECT_EQ(lines[1], R"({"time":"2026-12-23T03:08:04+0000","event":"work_started","value":null,)"
+                      R"("parameters":{"work_id":"Contract Started, type #3"}})");
   const Json spent = Json::parse(lines[2]);
   EXPECT_EQ(spent["value"], 1500.0);
   EXPECT_EQ(spent["parameters"]["success"], 1);
