@@ -65,7 +65,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.seed = static_cast<std::uint64_t>(*seed);
-      o.seed_given = true;
     } else if (arg == "--dt") {
       const char* v = value(arg);
       if (!v) return std::nullopt;

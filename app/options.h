@@ -15,7 +15,6 @@ struct Options {
   bool windowed = false;        // play the script in a window (on the fixed time step)
   std::string data_dir;         // overrides the per-user data folder
   std::uint64_t seed = 0x5eed;  // the random generator's seed
-  bool seed_given = false;
   float dt = 1.0f / 60.0f;      // fixed time step of headless runs
   double monkey_seconds = 0.0;  // > 0: play at random for that much game time (app/monkey.h)
   int lang = -1;                // -1: the system's; 0 English, 1 Russian

@@ -109,44 +109,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   std::string content;
 
   // ======== Notifications (core/game_event.h) ========
-  // Subscribe with `OnMoneyChanged.Subscribe(this, &CurrencyUI::Refresh)` (or SubscribeScoped
-  // for a handle that unsubscribes when it dies) and unsubscribe when destroyed.
-
-  using PlayerDiamondsChanged = Handler;
-  using PlayerMoneyChanged = Handler;
-  using PlayerExpChanged = Handler;
-  using PlayerLevelChanged = Handler;
-  using PlayerStateChanged = Handler;
-  using PlayerPerkChanged = Handler;
-  using PCDamageChanged = Handler;
-  using PCDetailsChanged = Handler;
-  using PCTuneChanged = Handler;
-  using DayChanged = Handler;
-  using PlayerSleep = Handler;
-  using PlayerChating = Handler;
-  using PlayerPlay = Handler;
-  using ProjectStarted = Handler;
-  using ProjectEnded = Handler;
-  using ProjectChanged = Handler;
-  using ReviewsCompleted = Handler;
-  using CompanyBuyed = Handler;
-  using ResearchStarted = Handler;
-  using ResearchEnded = Handler;
-  using ResearchChanged = Handler;
-  using ResPointsAdded = Handler;
-  using EducationStarted = Handler;
-  using EducationEnded = Handler;
-  using EducationChanged = Handler;
-  using TeamUpdated = Handler;
-  using TeamTaked = Handler;
-  using TeamLeaved = Handler;
-  using ContractsUpdated = Handler;
-  using ContractTaked = Handler;
-  using ContractEnded = Handler;
-  using ContractChanged = Handler;
-  using RoomObjectsChanged = Handler;
-  using BoomboxStateChanged = Handler;
-  using LampStateChanged = Handler;
+  // Subscribe with `subscription_ = OnMoneyChanged.SubscribeScoped(this, &CurrencyUI::Refresh)`:
+  // the handle unsubscribes when its owner is destroyed.
 
   Event OnDiamondsChanged;
   Event OnMoneyChanged;
@@ -330,7 +294,7 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void AddPlayerPerk(std::string perk_name, int add_value, bool save_game);
 
   // Computer and room objects (simulation/room_objects.cpp).
-  static constexpr int kRoomObjects = 6;  // 0 music box, 1 lamp, 2 cat, 3 posters, 4 stickers, 5 vinyl
+  // Room objects by index: 0 music box, 1 lamp, 2 cat, 3 posters, 4 stickers, 5 vinyl.
   int GetPCState(bool is_power);
   bool GetPCDamageState();
   void SetPCDamageState(bool damage_state, bool save_game);
