@@ -67,8 +67,7 @@ TEST(GameDatasTest, EachBrokenRequirementIsReported) {
       {"no themes", [](Json& j) { j["Themes"] = Json::array(); }, "список Themes пуст"},
       {"a quest of no key", [](Json& j) { j["QuestsDB"][1]["type"] = "Money_Earn"; }, "QuestsDB[1]: \"Money_Earn\""},
       {"three offices", [](Json& j) { j["Offices"].erase(3); }, "нужно 4 офиса, а дано 3"},
-      {"an office out of place", [](Json& j) { j["Offices"][1]["office_id"] = 2; },
-       "Offices[1]: office_id 2"},
+      {"an office out of place", [](Json& j) { j["Offices"][1]["office_id"] = 2; }, "Offices[1]: office_id 2"},
       {"more desks than seats", [](Json& j) { j["Offices"][3]["seats"] = 6; }, "офисы дают 15 мест"},
   };
   const std::string content = Fixture("content.json");
