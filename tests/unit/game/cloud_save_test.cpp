@@ -44,7 +44,7 @@ TEST_F(CloudSaveTest, SigningInLoadsTheCloudCopyOverTheLocalModelAndKeepsTheLoca
   services.game.AnswerOpen(RequestStatus::Success, Slot());
   EXPECT_EQ(services.game.calls.back(), "ReadSavedGame gigsmith_2");
   Counter room;
-  manager.OnRoomObjectsChanged.Subscribe(&room, &Counter::Count);
+  const EventSubscription room_subscription = manager.OnRoomObjectsChanged.SubscribeScoped(&room, &Counter::Count);
   services.game.AnswerRead(RequestStatus::Success, GameModelToJson(cloud));
 
   EXPECT_EQ(manager.game_data.player_info.money, 777.0);
