@@ -6,12 +6,12 @@
 #include "scene/edu_item.h"
 #include "scene/game_controller.h"
 #include "scene/product/product_types.h"
+#include "scene/quests/quests_controller.h"
 #include "scene/stats/career_charts_ui.h"
 #include "scene/town/business_updater.h"
 #include "scene/town/energizer_controller.h"
 #include "scene/town/town_controller.h"
 #include "scene/town/town_price_label.h"
-#include "scene/quests/quests_controller.h"
 
 namespace gigsmith {
 
