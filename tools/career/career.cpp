@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -37,45 +35,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHealDrink = 3;
 constexpr int kBarBusiness = 0;
 
-struct Course {
-  int index;
-  std::string perk;
-  int adds;
-  double price;
-  int level;
-};
-struct Food {
-  int index;
-  double price;
-  int food, level;
-};
-struct Office {
-  int level;
-  double price;
-  int seats;
-};
-
-struct Content {
-  std::vector<Course> courses;
-  std::vector<Food> food;
-  std::vector<Office> offices;
-};
-
-Content ReadContent() {
-  std::ifstream in(kSource / "assets/catalogue/content.json");
-  const nlohmann::json doc = nlohmann::json::parse(in);
-  Content c;
-  for (const auto& e : doc["Courses"])
-    c.courses.push_back({static_cast<int>(c.courses.size()), e["PerkCode"], e["PerkAdds"], e["Price"], e["Level"]});
-  for (const auto& e : doc["FridgeOffers"])
-    c.food.push_back({static_cast<int>(c.food.size()), e["MoneyNeed"], e["FoodAdds"], e["RequiredLevel"]});
-  for (const auto& e : doc["Offices"]) c.offices.push_back({e["level_need"], e["price"], e["seats"]});
-  return c;
-}
-
 class Career {
  public:
-  Career(int seed, int player_class) : content_(ReadContent()), class_(player_class) {
+  Career(int seed, int player_class) : class_(player_class) {
     folder_ = fs::temp_directory_path() / ("gigsmith-career-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -157,11 +119,16 @@ class Career {
   void LookAfterNeeds() {
     BasePlayer& p = P();
     if (p.eat < 50) {
-      const Food* best = nullptr;
-      for (const Food& f : content_.food)
-        if (f.level <= p.level && f.price * 10 <= p.money && (best == nullptr || f.food > best->food)) best = &f;
-      if (best == nullptr && !content_.food.empty() && content_.food[0].price <= p.money) best = &content_.food[0];
-      if (best != nullptr) gm_->BuyFood(best->index);
+      const auto& meals = gm_->game_database.FridgeOffers;
+      int best = -1;
+      for (int i = 0; i < static_cast<int>(meals.size()); ++i) {
+        const FoodOffer& f = meals[static_cast<std::size_t>(i)];
+        if (f.RequiredLevel <= p.level && f.MoneyNeed * 10 <= p.money &&
+            (best < 0 || f.FoodAdds > meals[static_cast<std::size_t>(best)].FoodAdds))
+          best = i;
+      }
+      if (best < 0 && !meals.empty() && meals[0].MoneyNeed <= p.money) best = 0;
+      if (best >= 0) gm_->BuyFood(best);
     }
     const auto& drinks = gm_->game_database.BarOffers;
     if (p.heal < 60 && kHealDrink < static_cast<int>(drinks.size()) && p.money >= drinks[kHealDrink].price * 5)
@@ -194,10 +161,11 @@ class Career {
         p.money >= businesses[kBarBusiness].price * 1.6)
       gm_->BuyBusiness(kBarBusiness);
     const bool owned[4] = {m.game_state.office_0, m.game_state.office_1, m.game_state.office_2, m.game_state.office_3};
-    for (std::size_t i = 0; i < content_.offices.size() && i < 4; ++i) {
-      const Office& o = content_.offices[i];
+    const auto& offices = gm_->game_database.Offices;
+    for (std::size_t i = 0; i < offices.size() && i < 4; ++i) {
+      const OfficeDetail& o = offices[i];
       if (owned[i]) continue;
-      if (o.level <= p.level && o.price * 1.5 <= p.money && gm_->BuyOffice(static_cast<int>(i)) == Refusal::None &&
+      if (o.level_need <= p.level && o.price * 1.5 <= p.money && gm_->BuyOffice(static_cast<int>(i)) == Refusal::None &&
           first_office_day_ < 0)
         first_office_day_ = p.day_number;
       break;
@@ -217,13 +185,17 @@ class Career {
     GameModel& m = M();
     // A course for every three contracts, the one whose skill the day's offers need most.
     if (contracts_since_course_ >= 3) {
-      const Course* best = nullptr;
-      for (const Course& c : content_.courses)
-        if (c.level <= p.level && c.price * 3 <= p.money &&
-            (best == nullptr || c.adds > best->adds ||
-             (c.adds == best->adds && gm_->GetPlayerPerk(c.perk) < gm_->GetPlayerPerk(best->perk))))
-          best = &c;
-      if (best != nullptr && gm_->BuyCourse(best->index) == Refusal::None) {
+      const auto& courses = gm_->game_database.Courses;
+      int best = -1;
+      for (int i = 0; i < static_cast<int>(courses.size()); ++i) {
+        const CourseOffer& c = courses[static_cast<std::size_t>(i)];
+        const CourseOffer* b = best < 0 ? nullptr : &courses[static_cast<std::size_t>(best)];
+        if (c.Level <= p.level && c.Price * 3 <= p.money &&
+            (b == nullptr || c.PerkAdds > b->PerkAdds ||
+             (c.PerkAdds == b->PerkAdds && gm_->GetPlayerPerk(c.PerkCode) < gm_->GetPlayerPerk(b->PerkCode))))
+          best = i;
+      }
+      if (best >= 0 && gm_->BuyCourse(best) == Refusal::None) {
         contracts_since_course_ = 0;
         ++courses_;
         return;
@@ -344,7 +316,6 @@ class Career {
     std::fflush(stdout);
   }
 
-  Content content_;
   int class_;
   fs::path folder_;
   std::unique_ptr<engine::Engine> engine_;
