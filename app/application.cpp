@@ -11,7 +11,9 @@
 #include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_loader.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/engine_types.h"
+#include "frontend/desktop/options_page.h"
 #include "frontend/ui_types.h"
 #include "services/services.h"
 
@@ -75,11 +77,19 @@ Application::Application(const Options& options, std::unique_ptr<Backend> backen
                                                                  }));
   InstallGameService();
   local_services_ = std::make_unique<LocalServices>(options_, engine_);
+  desktop_options_ =
+      std::make_unique<DesktopOptionsStore>(engine::Platform::PersistentDataPath() + DesktopOptionsStore::kFileName);
+  options_listener_ = desktop_options_->Listen([this](const DesktopOptions& o) {
+    ApplyEngineOptions(o, backend_->pixel_density());
+    backend_->ApplyOptions(o);
+  });
 }
 
 Application::~Application() {
   engine_.scenes().CloseAll();
   local_services_.reset();
+  desktop_options_->Unlisten(options_listener_);
+  engine::Canvas::ClearPlayerScale();
   if (game_service_ != nullptr) {
     engine_.RemoveFrameHook(game_service_hook_);
     Services::Install(static_cast<GameService*>(nullptr));
@@ -121,11 +131,27 @@ bool Application::Step(const std::function<void(engine::Input&)>& inject) {
   if (inject) inject(engine_.input());
   const bool running = backend_->PollEvents(engine_);
   UpdateBackground();
+  HandleFullscreenKey();
   // Minimised, nothing runs: no frame, no drawing (the window waits for its events).
   if (engine_.application_paused()) return running;
   engine_.RunFrame(backend_->NextFrameTime());
   backend_->Present(engine_);
   return running;
+}
+
+void Application::HandleFullscreenKey() {
+  // The rebindable key, and Alt+Enter (which the window keeps from the game; a script's
+  // arrives here). Not while a field takes the typing or the key list waits for a key.
+  const engine::Input& input = engine_.input();
+  const auto key = desktop_options_->options().KeyOf(KeyAction::Fullscreen);
+  const bool alt_enter = input.GetKeyDown(engine::Key::Enter) &&
+                         (input.GetKey(engine::Key::LeftAlt) || input.GetKey(engine::Key::RightAlt));
+  if (!(alt_enter || (key && input.GetKeyDown(*key))) || OptionsPage::CapturingKey()) return;
+  const engine::EventSystem& events = ui_.events();
+  if (const auto* handler = dynamic_cast<const engine::PointerHandler*>(events.selected());
+      handler != nullptr && handler->WantsTextInput())
+    return;
+  desktop_options_->Change([](DesktopOptions& o) { o.fullscreen = !o.fullscreen; });
 }
 
 void Application::SetMinimisedByScript(bool minimised) {

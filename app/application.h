@@ -36,6 +36,7 @@ class Application {
   engine::Engine& engine() { return engine_; }
   engine::UiRuntime& ui() { return ui_; }
   Backend& backend() { return *backend_; }
+  DesktopOptionsStore& desktop_options() { return *desktop_options_; }
   float frame_step() const { return options_.dt; }
 
  private:
@@ -45,11 +46,15 @@ class Application {
   engine::Engine engine_;
   engine::UiRuntime ui_{engine_};  // layout, pointer events and audio time after every frame
   std::unique_ptr<Backend> backend_;
+  // The desktop options of the data folder, applied to the engine and the window.
+  std::unique_ptr<DesktopOptionsStore> desktop_options_;
+  int options_listener_ = 0;
   int game_service_hook_ = 0;
   bool minimised_by_script_ = false;
   std::unique_ptr<LocalServices> local_services_;  // made after the engine, gone before it
 
   void InstallGameService();
+  void HandleFullscreenKey();
   void UpdateBackground();
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "frontend/desktop/desktop_options.h"
 
 namespace gigsmith {
 
@@ -19,6 +20,10 @@ class Backend {
   virtual void Present(engine::Engine& engine) = 0;
   // The window is minimised (or hidden): the application runs no frames until it returns.
   virtual bool minimised() const { return false; }
+  // Screen pixels per point of the display (2 on a high-DPI screen), for the interface scale.
+  virtual float pixel_density() const { return 1.0f; }
+  // Applies what of the desktop options is the window's (fullscreen, the frame cap).
+  virtual void ApplyOptions(const DesktopOptions&) {}
   // Renders the current frame to a PNG file.
   virtual bool Screenshot(engine::Engine& engine, const std::string& path, std::string& error) = 0;
 };

@@ -12,7 +12,8 @@ class FramePacer {
   static constexpr int kStillFramesBeforeIdle = 30;
   static constexpr int kIdleFramesPerSecond = 20;
 
-  explicit FramePacer(int frame_cap) : frame_cap_(frame_cap < 1 ? 1 : frame_cap) {}
+  explicit FramePacer(int frame_cap) { set_frame_cap(frame_cap); }
+  void set_frame_cap(int frame_cap) { frame_cap_ = frame_cap < 1 ? 1 : frame_cap; }
 
   // After each frame: whether its picture differed from the one before.
   void FrameShown(bool picture_changed) { still_frames_ = picture_changed ? 0 : still_frames_ + 1; }
@@ -28,7 +29,7 @@ class FramePacer {
   }
 
  private:
-  int frame_cap_;
+  int frame_cap_ = 60;
   int still_frames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,18 @@ bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& err
     float dy;
     return NeedWords(w, 2, 2, "wheel DY", error) && ParseNumber(w[1], dy, error) && Wheel(dy, error);
   }
+  if (cmd == "key") {
+    if (w.size() < 2) return (error = "usage: key NAME [NAME...]"), false;
+    return PressKeys({w.begin() + 1, w.end()}, error);
+  }
+  if (cmd == "wait-screen") {
+    float width, height;
+    return NeedWords(w, 3, 3, "wait-screen WIDTH HEIGHT", error) && ParseNumber(w[1], width, error) &&
+           ParseNumber(w[2], height, error) && WaitScreen({width, height}, error);
+  }
+  if (cmd == "expect-option") {
+    return NeedWords(w, 3, 3, "expect-option NAME VALUE", error) && ExpectOption(w[1], w[2], error);
+  }
   if (cmd == "set") {
     if (w.size() < 3) return (error = "usage: set KEY VALUE"), false;
     return SetModel(w[1], JoinFrom(w, 2), error);
@@ -379,6 +392,67 @@ bool ScenarioRunner::Drag(float x1, float y1, float x2, float y2, std::string&) 
     StepFrame([=](engine::Input& in) { in.MoveMouse({engine::Lerp(x1, x2, t), engine::Lerp(y1, y2, t)}); });
   }
   StepFrame([=](engine::Input& in) { in.ReleaseMouse(0, {x2, y2}); });
+  return true;
+}
+
+bool ScenarioRunner::PressKeys(const std::vector<std::string>& names, std::string& error) {
+  std::vector<engine::Key> keys;
+  for (const std::string& name : names) {
+    const auto key = engine::KeyFromName(name);
+    if (!key) return (error = "no key named \"" + name + "\""), false;
+    keys.push_back(*key);
+  }
+  // Down together in one frame, up in the next, as a quick press.
+  StepFrame([&keys](engine::Input& in) {
+    for (engine::Key key : keys) in.PressKey(key);
+  });
+  StepFrame([&keys](engine::Input& in) {
+    for (engine::Key key : keys) in.ReleaseKey(key);
+  });
+  return true;
+}
+
+bool ScenarioRunner::WaitScreen(engine::Vec2 size, std::string& error) {
+  // A window manager takes its time to resize a window: up to ten seconds of real frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(app_.engine().screen_size() == size)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      const engine::Vec2 now = app_.engine().screen_size();
+      error = "the screen stayed " + std::to_string(static_cast<int>(now.x)) + "x" +
+              std::to_string(static_cast<int>(now.y));
+      return false;
+    }
+    StepFrame({});
+  }
+  return true;
+}
+
+bool ScenarioRunner::ExpectOption(const std::string& name, const std::string& expected, std::string& error) {
+  const DesktopOptions& o = app_.desktop_options().options();
+  std::string actual;
+  if (name == "ui_scale") {
+    actual = std::to_string(o.ui_scale);
+  } else if (name == "fullscreen") {
+    actual = o.fullscreen ? "true" : "false";
+  } else if (name == "frame_cap") {
+    actual = std::to_string(o.frame_cap);
+  } else if (name == "music_volume") {
+    actual = std::to_string(o.music_volume);
+  } else if (name == "effects_volume") {
+    actual = std::to_string(o.effects_volume);
+  } else if (name.rfind("keys.", 0) == 0) {
+    bool found = false;
+    for (const KeyActionInfo& info : KeyActions()) {
+      if (name.substr(5) != info.id) continue;
+      found = true;
+      const auto key = o.KeyOf(info.action);
+      actual = key ? engine::KeyName(*key) : "none";
+    }
+    if (!found) return (error = "no key action \"" + name.substr(5) + "\""), false;
+  } else {
+    return (error = "no option \"" + name + "\""), false;
+  }
+  if (actual != expected) return (error = name + " is " + actual + ", expected " + expected), false;
   return true;
 }
 

@@ -32,6 +32,9 @@ class ScenarioRunner {
   bool Type(const std::string& path, const std::string& text, std::string& error);
   bool Tap(float x, float y, std::string& error);
   bool Drag(float x1, float y1, float x2, float y2, std::string& error);
+  bool PressKeys(const std::vector<std::string>& names, std::string& error);
+  bool WaitScreen(engine::Vec2 size, std::string& error);
+  bool ExpectOption(const std::string& name, const std::string& expected, std::string& error);
   bool Wheel(float dy, std::string& error);
   bool SetModel(const std::string& key, const std::string& value, std::string& error);
   bool ExpectModel(const std::string& key, const std::string& value, std::string& error);

@@ -26,13 +26,17 @@ constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 360;
 constexpr const char* kWidthKey = "window_width";
 constexpr const char* kHeightKey = "window_height";
-constexpr const char* kFullscreenKey = "window_fullscreen";
 
 double Seconds(unsigned long long from, unsigned long long to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
+
+void ToggleFullscreenOption() {
+  if (DesktopOptionsStore* store = DesktopOptionsStore::Current())
+    store->Change([](DesktopOptions& o) { o.fullscreen = !o.fullscreen; });
+}
 
 double SecondsSinceProcessStart() {
   // Field 22 of /proc/self/stat is the start time in clock ticks after boot.
@@ -69,9 +73,8 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
     width = std::min(width, std::max(kMinWidth, usable.w));
     height = std::min(height, std::max(kMinHeight, usable.h));
   }
-  fullscreen_ = engine::Prefs::GetInt(kFullscreenKey, 0) != 0;
+  // Fullscreen, when the options ask for it, comes with them (ApplyOptions) before the first frame.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Gigsmith", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ == nullptr) {
     error_ = std::string("no window: ") + SDL_GetError();
@@ -145,7 +148,6 @@ void WindowBackend::UpdateSizes(engine::Engine& engine) {
 }
 
 void WindowBackend::RememberWindow() {
-  engine::Prefs::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
   if (fullscreen_) return;  // the windowed size stays what it was
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -155,12 +157,37 @@ void WindowBackend::RememberWindow() {
   }
 }
 
-void WindowBackend::ToggleFullscreen() {
+void WindowBackend::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_ || window_ == nullptr) return;
   if (!fullscreen_) RememberWindow();  // keep the windowed size before leaving it
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  engine::Prefs::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::Log::Warning(std::string("The window could not change to ") + (fullscreen ? "fullscreen" : "a window") +
+                         " (" + SDL_GetError() + ")");
+    return;
+  }
+  fullscreen_ = fullscreen;
   redraw_ = true;
+}
+
+void WindowBackend::ApplyOptions(const DesktopOptions& options) {
+  SetFullscreen(options.fullscreen);
+  // With vsync the display paces "unlimited"; without it a high cap keeps the CPU sane.
+  pacer_.set_frame_cap(options.frame_cap == DesktopOptions::kUnlimitedFrames ? 1000 : options.frame_cap);
+  options_.frame_cap = options.frame_cap;
+}
+
+float WindowBackend::pixel_density() const {
+  if (window_ == nullptr || renderer_ == nullptr) return 1.0f;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  // Drawable pixels per window point (a scaled desktop), or the display's own density.
+  float density = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+  float ddpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+    density = std::max(density, ddpi / 96.0f);
+  return std::clamp(density, 1.0f, 4.0f);
 }
 
 bool WindowBackend::PollEvents(engine::Engine& engine) {
@@ -205,9 +232,10 @@ bool WindowBackend::PollEvents(engine::Engine& engine) {
       case SDL_KEYDOWN: {
         const bool alt_enter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                                (e.key.keysym.mod & KMOD_ALT) != 0;
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 || alt_enter)) {
-          ToggleFullscreen();
-          break;  // the game does not see the toggle
+        if (alt_enter) {
+          // The game does not see this Enter (it would confirm a dialog).
+          if (!e.key.repeat) ToggleFullscreenOption();
+          break;
         }
         mapper_.Feed(e, engine.input());
         break;

@@ -32,10 +32,10 @@ struct WindowOptions {
 // The game in a window: an accelerated renderer with vsync where there is one, SDL's software
 // renderer otherwise; frames capped without busy waiting; a frame whose picture did not change
 // is not drawn again, and a picture that stands still slows the loop until input comes
-// (FramePacer); while minimised it only waits for events. The window is resizable (not below 640 x 360),
-// remembers its size and fullscreen state in the preferences, and F11 or Alt+Enter toggle
-// fullscreen. On high-DPI screens the engine works in drawable pixels. Sound plays through
-// SDL_mixer (or, without an audio device, silently through the virtual mixer).
+// (FramePacer); while minimised it only waits for events. The window is resizable (not below 640 x 360)
+// and remembers its size in the preferences; fullscreen and the frame cap are desktop options
+// (Alt+Enter toggles fullscreen here, the rebindable key in the application). On high-DPI screens the engine works in
+// drawable pixels. Sound plays through SDL_mixer (or, without an audio device, silently through the virtual mixer).
 class WindowBackend : public Backend {
  public:
   explicit WindowBackend(const WindowOptions& options);
@@ -52,8 +52,11 @@ class WindowBackend : public Backend {
   void Present(engine::Engine& engine) override;
   bool Screenshot(engine::Engine& engine, const std::string& path, std::string& error) override;
 
-  void ToggleFullscreen();
+  void SetFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
+  float pixel_density() const override;
+  // Fullscreen and the frame cap; with vsync "unlimited" follows the display.
+  void ApplyOptions(const DesktopOptions& options) override;
   bool minimised() const override { return minimised_; }
   // Frames actually drawn and presented (unchanged frames are skipped).
   long presented_frames() const { return presented_; }
@@ -90,6 +93,9 @@ class WindowBackend : public Backend {
   unsigned long long started_ = 0;
   long presented_ = 0;
 };
+
+// Turns fullscreen on or off through the desktop options (which the window then applies).
+void ToggleFullscreenOption();
 
 // Seconds since this process started, as the kernel counts it (for the start-up figure).
 double SecondsSinceProcessStart();

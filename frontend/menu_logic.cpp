@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "frontend/desktop/options_page.h"
 #include "frontend/fade_animation.h"
 #include "scene/closable_panel.h"
 #include "widgets/widget_util.h"
@@ -90,6 +91,8 @@ void MenuLogic::Update(float) {
 }
 
 void MenuLogic::HandleKeys() {
+  // The options' key list is waiting for a key: Escape is its own then.
+  if (OptionsPage::CapturingKey()) return;
   const engine::Input& input = engine::GetInput();
   // Enter in the name field confirms the name. The field gives the keyboard back on the same
   // key, so its focus of the frame before counts too.

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/menu_logic.h"
+#include "frontend/settings_switches.h"
 #include "widgets/widget_util.h"
 
 namespace gigsmith {
@@ -69,27 +70,18 @@ void MenuLogic::UpdateSettingsUI() {
 
 void MenuLogic::ToggleMusic() {
   _playTapSound();
-  GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return;
-  manager->game_settings.music = !manager->game_settings.music;
-  manager->SaveSettings();
-  UpdateSettingsUI();
+  if (FlipSoundSetting(true)) UpdateSettingsUI();
 }
 
 void MenuLogic::ToggleSounds() {
   _playTapSound();
-  GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return;
-  manager->game_settings.sounds = !manager->game_settings.sounds;
-  manager->SaveSettings();
-  UpdateSettingsUI();
+  if (FlipSoundSetting(false)) UpdateSettingsUI();
 }
 
-void MenuLogic::ToggleLanguage() {
-  _playTapSound();
+bool SwitchLanguage() {
   GameManager* manager = GameManager::Instance();
   LocalizationManager* locale = LocalizationManager::Instance();
-  if (manager == nullptr || locale == nullptr) return;
+  if (manager == nullptr || locale == nullptr) return false;
   const int current = locale->currentLanguageID;
   bool switched = true;
   if (current == 0) {
@@ -106,7 +98,21 @@ void MenuLogic::ToggleLanguage() {
   // The table actually in use: the manager refuses a switch to a table that is not loaded.
   if (switched) manager->game_settings.current_language_id = locale->currentLanguageID;
   manager->SaveSettings();
-  UpdateSettingsUI();
+  return true;
+}
+
+bool FlipSoundSetting(bool music) {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return false;
+  bool& flag = music ? manager->game_settings.music : manager->game_settings.sounds;
+  flag = !flag;
+  manager->SaveSettings();
+  return true;
+}
+
+void MenuLogic::ToggleLanguage() {
+  _playTapSound();
+  if (SwitchLanguage()) UpdateSettingsUI();
 }
 
 void MenuLogic::ToggleQuality() {

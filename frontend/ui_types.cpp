@@ -2,6 +2,9 @@
 
 #include "frontend/account_status.h"
 #include "frontend/achievement_toast.h"
+#include "frontend/desktop/desktop_keys.h"
+#include "frontend/desktop/options_page.h"
+#include "frontend/desktop/tooltip.h"
 #include "frontend/fade_animation.h"
 #include "frontend/game_service_screens.h"
 #include "frontend/loader_logic.h"
@@ -23,6 +26,11 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<LocalizationUIText>();
   types.Add<FadeAnimation>();
   types.Add<MenuLogic>();
+  types.Add<OptionsPage>();
+  types.Add<Tooltip>();
+  types.Add<DialogKeys>();
+  types.Add<DesktopShortcuts>();
+  types.Add<TooltipPresenter>();
   types.Add<TutorialManager>();
   types.Add<TutorialPage>();
   types.Add<AchievementRow>();

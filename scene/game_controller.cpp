@@ -78,7 +78,6 @@ void GameController::Update(float) {
   SetShown(PCRepairNoty, Model().room_state.is_damaged);
   UpdateActionButton();
   UpdateStateIndicators();
-  if (engine::GetInput().GetKeyDown(engine::Key::Escape)) CloseTopmostPanel();
 }
 
 // ---- music ----

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,8 +26,63 @@ enum class Key {
   F11,
   LeftAlt,
   RightAlt,
-  Space
+  Space,
+  // Letters, digits and function keys by their place on the keyboard (the same keys whatever
+  // the layout types on them), for shortcuts.
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F12,
+  kCount
 };
+
+// A key's name as the key list shows it and the options file keeps it ("M", "1", "F11",
+// "Space"), and back; an unknown name gives nothing.
+std::string KeyName(Key key);
+std::optional<Key> KeyFromName(std::string_view name);
 
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended, Canceled };
@@ -53,6 +110,8 @@ class Input {
   bool GetKeyDown(Key key) const { return keys_down_.count(key) != 0; }
   bool GetKey(Key key) const { return keys_held_.count(key) != 0; }
   bool GetKeyUp(Key key) const { return keys_up_.count(key) != 0; }
+  // Every key pressed this frame (a key list waiting for the next key reads it).
+  const std::set<Key>& keysDown() const { return keys_down_; }
   const std::string& textInput() const { return text_; }
   // The text being composed by an input method, not yet committed.
   const std::string& compositionText() const { return composition_; }

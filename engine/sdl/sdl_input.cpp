@@ -9,6 +9,15 @@ namespace {
 
 std::optional<Key> MapKey(const SDL_Keysym& k) {
   if (k.scancode == SDL_SCANCODE_AC_BACK) return Key::Escape;
+  // Letters and digits by their place, so a shortcut stays on its key under any layout.
+  if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (k.scancode - SDL_SCANCODE_A));
+  if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (k.scancode - SDL_SCANCODE_1));
+  if (k.scancode == SDL_SCANCODE_0) return Key::Digit0;
+  if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F10)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (k.scancode - SDL_SCANCODE_F1));
+  if (k.scancode == SDL_SCANCODE_F12) return Key::F12;
   switch (k.sym) {
     case SDLK_ESCAPE:
       return Key::Escape;

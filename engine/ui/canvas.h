@@ -59,6 +59,22 @@ class Canvas : public Component {
   static float ui_scale();
   static void set_ui_scale(float scale);
 
+  // The player's interface scale, once the application has set one. 100 % draws a
+  // reference pixel as one point of the display (pixel_density screen pixels: 1 on a common
+  // monitor, 2 on a high-DPI one); 0 is automatic, at most 125 % of that. Either way the
+  // reference rectangle always fits the screen (the scale never exceeds what the scale mode
+  // gives), so a small window shows the whole interface smaller, and a large one shows more
+  // room around it rather than ever larger buttons.
+  static void SetPlayerScale(int percent, float pixel_density);
+  static void ClearPlayerScale();
+  static float pixel_density();
+  // The factor (at most 1) the player's scale applies to a canvas's own scale on a screen.
+  static float PlayerScaleFactor(Vec2 screen, Vec2 reference, int percent, float pixel_density);
+  // The scale in percent of the display's points that a reference pixel ends up drawn at.
+  static int EffectivePercent(Vec2 screen, Vec2 reference, int percent, float pixel_density);
+  // Changes with every change of the player's scale (the layout is then made anew).
+  static int player_scale_stamp();
+
   // From the last layout pass: the canvas's size in reference pixels and its scale.
   Vec2 size() const { return size_; }
   float scale() const { return scale_; }

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/tappable.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   types.Add<Chart>();
   types.Add<Text>();
   types.Add<Button>();
+  types.Add<Slider>();
   types.Add<InputField>();
   types.Add<ScrollRect>();
   types.Add<LayoutElement>();

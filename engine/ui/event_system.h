@@ -29,6 +29,8 @@ class EventSystem {
   bool IsPointerOverUI() const { return over_ui_; }
   // The selected element (an input field with the keyboard), or null.
   Component* selected() const { return selected_; }
+  // The element the pointer is over (the handler it would press), or null.
+  Component* hovered() const { return hovered_; }
   void Select(Component* component);
 
   // Screen pixels a press may move before it becomes a drag.

@@ -256,6 +256,7 @@ std::uint64_t UiFrame::LayoutState(Vec2 screen_size, const Camera* camera) const
   StateHash h;
   h.Add(screen_size);
   h.Add(Canvas::ui_scale());
+  h.Add(Canvas::player_scale_stamp());
   h.Add(static_cast<const void*>(camera));
   if (camera != nullptr) camera->AddViewState(h);
   // The trees hold still (the caller checks), so the last pass's nodes are the elements to

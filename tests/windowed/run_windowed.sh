@@ -2,9 +2,10 @@
 # Plays a scenario script in the game's real SDL window (X11) on a private Xvfb display:
 # the program must exit 0 and leave the screenshot the script takes at its end.
 #
-#   run_windowed.sh GAME SCRIPT SCREENSHOT
+#   run_windowed.sh GAME SCRIPT SCREENSHOT [openbox]
 #
-# Exits 77 (a skipped test) when Xvfb is not installed. Each run takes the first free display
+# With "openbox" the display gets Debian's openbox as its window manager (fullscreen needs one).
+# Exits 77 (a skipped test) when Xvfb (or the asked window manager) is not installed. Each run takes the first free display
 # number from one derived from its process id, so parallel runs do not meet; the display, its
 # authority file and the run's folder go away however the run ends.
 set -u
@@ -12,16 +13,27 @@ set -u
 game=$1
 script=$2
 screenshot=$3
+wm=${4:-}
 
 if ! command -v Xvfb > /dev/null; then
   echo "Xvfb is not installed: the windowed run is skipped (tools/bootstrap.sh installs xvfb)"
   exit 77
 fi
 
+if [ -n "$wm" ] && ! command -v "$wm" > /dev/null; then
+  echo "$wm is not installed: the windowed run is skipped (tools/bootstrap.sh installs it)"
+  exit 77
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/gigsmith-windowed.XXXXXX")
 xvfb_pid=
 game_pid=
+wm_pid=
 cleanup() {
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2> /dev/null
+    wait "$wm_pid" 2> /dev/null
+  fi
   if [ -n "$game_pid" ]; then
     kill "$game_pid" 2> /dev/null
     wait "$game_pid" 2> /dev/null
@@ -84,6 +96,12 @@ if [ -z "$display" ]; then
   exit 1
 fi
 echo "Xvfb on :$display"
+if [ -n "$wm" ]; then
+  DISPLAY=:$display "$wm" > "$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # Give it a moment to take the display; the script waits for the window's size anyway.
+  sleep 1
+fi
 
 # The script writes its screenshots into the working folder: this run's own.
 mkdir -p "$work/data" "$work/shots"

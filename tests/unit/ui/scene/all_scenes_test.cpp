@@ -1,7 +1,7 @@
 // Every scene the game ships (assets/scenes/*.xml), at three window shapes and in both
-// languages, with every part that starts hidden shown in turn (windows, notices, badges,
-// locks, states of a button): no label reads "Undefined", no localised label stays empty,
-// no picture reaches past the edge of the screen, and no button is bound to nothing.
+// languages (and the player's scenes at three desktop windows and two interface scales), with every part that starts
+// hidden shown in turn (windows, notices, badges, locks, states of a button): no label reads "Undefined", no localised
+// label stays empty, no picture reaches past the edge of the screen, and no button is bound to nothing.
 
 #include <algorithm>
 #include <filesystem>
@@ -84,6 +84,25 @@ class AllScenesTest : public UiFixture {
     }
   }
 
+  // Opens a scene at a screen size in a language and checks it as it opens and with each of
+  // its hidden parts shown in turn.
+  void CheckScene(const std::string& name, engine::Vec2 size, int language, const std::string& label) {
+    Open(AssetText("scenes/" + name + ".xml"), {}, name == "GameScene" ? "Office" : name, size);
+    locale().SetLocalizationID(language);
+    Frame();
+    const std::string where = label + " lang " + std::to_string(language);
+    const std::vector<engine::GameObject*> canvases = Canvases();
+    ASSERT_FALSE(canvases.empty()) << where;
+    std::vector<engine::GameObject*> hidden;
+    for (engine::GameObject* canvas : canvases) {
+      CheckShown(*canvas, where + " as it opens");
+      Collect(*canvas, hidden);
+    }
+    for (engine::GameObject* part : hidden) ShowAndCheck(*part, where);
+    EXPECT_TRUE(errors.empty()) << where << ": " << (errors.empty() ? "" : errors.front());
+    errors.clear();
+  }
+
   // Shows a hidden part with whatever hides it above, checks it, and hides it all again.
   void ShowAndCheck(engine::GameObject& part, const std::string& where) {
     std::vector<engine::GameObject*> opened;
@@ -99,26 +118,24 @@ class AllScenesTest : public UiFixture {
 TEST_F(AllScenesTest, EveryPartOfEverySceneReadsWellAndFitsEveryShapeInBothLanguages) {
   const std::vector<std::string> scenes = ShippedScenes();
   ASSERT_GE(scenes.size(), 3u);
-  for (const std::string& name : scenes) {
-    for (const ScreenShape& shape : kScreenShapes) {
-      for (int language : {0, 1}) {
-        Open(AssetText("scenes/" + name + ".xml"), {}, name == "GameScene" ? "Office" : name, shape.size);
-        locale().SetLocalizationID(language);
-        Frame();
-        const std::string where = name + " " + shape.name + " lang " + std::to_string(language);
-        const std::vector<engine::GameObject*> canvases = Canvases();
-        ASSERT_FALSE(canvases.empty()) << where;
-        std::vector<engine::GameObject*> hidden;
-        for (engine::GameObject* canvas : canvases) {
-          CheckShown(*canvas, where + " as it opens");
-          Collect(*canvas, hidden);
-        }
-        for (engine::GameObject* part : hidden) ShowAndCheck(*part, where);
-        EXPECT_TRUE(errors.empty()) << where << ": " << (errors.empty() ? "" : errors.front());
-        errors.clear();
-      }
-    }
+  for (const std::string& name : scenes)
+    for (const ScreenShape& shape : kScreenShapes)
+      for (int language : {0, 1}) CheckScene(name, shape.size, language, name + " " + shape.name);
+}
+
+// The desktop's windows, with the player's interface scale: the smallest and the largest
+// choice, and every part still fits (the scale never lets the layout outgrow the window).
+TEST_F(AllScenesTest, ThePlayersScenesFitDesktopWindowsAtEveryInterfaceScale) {
+  const engine::Vec2 windows[] = {{1366.0f, 768.0f}, {1920.0f, 1080.0f}, {2560.0f, 1440.0f}};
+  for (int percent : {75, 200}) {
+    engine::Canvas::SetPlayerScale(percent, 1.0f);
+    for (const char* name : {"Menu", "GameScene"})
+      for (engine::Vec2 window : windows)
+        CheckScene(name, window, 1,
+                   std::string(name) + " " + std::to_string(static_cast<int>(window.x)) + "x" +
+                       std::to_string(static_cast<int>(window.y)) + " at " + std::to_string(percent) + " %");
   }
+  engine::Canvas::ClearPlayerScale();
 }
 
 TEST_F(AllScenesTest, EveryButtonOfEverySceneIsBound) {
