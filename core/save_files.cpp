@@ -7,6 +7,7 @@
 #include "core/json_reader.h"
 #include "core/model_json.h"
 #include "core/save_date.h"
+#include "core/save_feedback.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_util.h"
 #include "engine/core/kept_file.h"
@@ -68,7 +69,9 @@ void GameManager::SaveGame() {
     return;
   }
   game_data.game_state.latest_date = FormatSaveDate(engine::LocalClock::Now());
-  SaveConfigs(_game_data_path, GameModelToJson(game_data), true);
+  // The interface shows that the game was written, or that it could not be (the last good
+  // file stays; the next save tries again).
+  SaveFeedback::Report(SaveConfigs(_game_data_path, GameModelToJson(game_data), true));
   SaveToCloud();
 }
 

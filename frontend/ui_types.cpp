@@ -4,6 +4,7 @@
 #include "frontend/achievement_toast.h"
 #include "frontend/desktop/desktop_keys.h"
 #include "frontend/desktop/options_page.h"
+#include "frontend/desktop/save_indicator.h"
 #include "frontend/desktop/tooltip.h"
 #include "frontend/fade_animation.h"
 #include "frontend/game_service_screens.h"
@@ -29,6 +30,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<OptionsPage>();
   types.Add<Tooltip>();
   types.Add<DialogKeys>();
+  types.Add<SaveIndicator>();
   types.Add<DesktopShortcuts>();
   types.Add<TooltipPresenter>();
   types.Add<TutorialManager>();

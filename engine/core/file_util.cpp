@@ -52,14 +52,20 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     ::unlink(temp.c_str());
     return ok;
   }
-  if (keep_backup && ::access(path.c_str(), F_OK) == 0) {
-    // A hard link keeps the old file as the backup without a moment where neither exists.
+  std::error_code regular_ec;
+  if (keep_backup && std::filesystem::is_regular_file(path, regular_ec)) {
+    // A hard link keeps the old file as the backup without a moment where neither exists; the
+    // backup there gives way only to a complete new one (a failed link and copy, on a full disk
+    // or a file system without links, keep it).
     const std::string backup = path + ".bak";
-    ::unlink(backup.c_str());
-    if (::link(path.c_str(), backup.c_str()) != 0) {
+    const std::string fresh = backup + ".new";
+    ::unlink(fresh.c_str());
+    bool made = ::link(path.c_str(), fresh.c_str()) == 0;
+    if (!made) {
       std::error_code ec;
-      std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+      made = std::filesystem::copy_file(path, fresh, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
     }
+    if (!made || ::rename(fresh.c_str(), backup.c_str()) != 0) ::unlink(fresh.c_str());
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const bool ok = Fail(error, "cannot replace " + path);

@@ -8,7 +8,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
-#include "engine/sdl/emoji.h"
 
 namespace engine::sdl {
 namespace {
@@ -38,20 +37,15 @@ TtfFace::~TtfFace() { TTF_CloseFont(font_); }
 float TtfFace::Advance(char32_t cp) {
   auto it = advances_.find(cp);
   if (it != advances_.end()) return it->second;
-  if (!TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp))) {
-    if (emoji::IsModifier(cp)) return advances_[cp] = 0.0f;
-    if (!EmojiRef(cp).empty()) return advances_[cp] = emoji::Advance(pixel_size_);
-  }
   int minx, maxx, miny, maxy, advance = 0;
   if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
   return advances_[cp] = static_cast<float>(advance);
 }
 
-const std::string& TtfFace::EmojiRef(char32_t cp) {
-  auto it = emoji_refs_.find(cp);
-  if (it != emoji_refs_.end()) return it->second;
-  std::string ref = TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) ? std::string() : emoji::RefFor(cp);
-  return emoji_refs_.emplace(cp, std::move(ref)).first->second;
+bool TtfFace::Provides(char32_t cp) {
+  auto it = provided_.find(cp);
+  if (it != provided_.end()) return it->second;
+  return provided_[cp] = TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0;
 }
 
 float TtfFace::Kerning(char32_t left, char32_t right) {

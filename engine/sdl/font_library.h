@@ -26,8 +26,7 @@ class TtfFace : public FontFace {
 
   TTF_Font* font() const { return font_; }
   int pixel_size() const { return pixel_size_; }
-  // The picture drawn for a codepoint this font has no glyph for ("" for none: see emoji.h).
-  const std::string& EmojiRef(char32_t codepoint);
+  bool Provides(char32_t codepoint) override;
 
  private:
   TTF_Font* font_;
@@ -35,7 +34,7 @@ class TtfFace : public FontFace {
   float ascent_;
   float line_height_;
   std::map<char32_t, float> advances_;
-  std::map<char32_t, std::string> emoji_refs_;
+  std::map<char32_t, bool> provided_;
 };
 
 // The fonts a scene may name: assets/fonts/fonts.manifest lists "name regular-file

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/platform.h"
-#include "engine/sdl/emoji.h"
+#include "engine/ui/emoji.h"
 #include "engine/ui/sprite_library.h"
 
 namespace engine::sdl {
@@ -543,11 +543,10 @@ void FrameRenderer::DrawText(const TextDraw& d) {
   SetClip(d.clipped, d.clip);
   SDL_Texture* modulated = nullptr;
   for (const GlyphDraw& g : d.glyphs) {
-    if (const std::string& ref = face->EmojiRef(g.codepoint); !ref.empty()) {
-      DrawEmoji(ref, *face, g, d.color.a);
+    if (!g.picture.empty()) {
+      DrawEmoji(g.picture, *face, g, d.color.a);
       continue;
     }
-    if (emoji::IsModifier(g.codepoint)) continue;
     const GlyphCache::Glyph& glyph = glyphs_.Get(*face, g.codepoint);
     if (glyph.texture == nullptr) continue;
     if (glyph.texture != modulated) {

@@ -60,6 +60,7 @@ struct GlyphDraw {
   char32_t codepoint = 0;
   float x = 0.0f;
   float y = 0.0f;
+  std::string picture;  // an emoji's picture ("emoji:1f680") drawn instead of the glyph
   friend bool operator==(const GlyphDraw&, const GlyphDraw&) = default;
 };
 

@@ -80,7 +80,7 @@ void Text::Emit(UiDrawContext& ctx, const UiNode& node) {
     d.clipped = node.clipped;
     d.clip = node.clip;
     d.glyphs.reserve(run.glyphs.size());
-    for (const GlyphDraw& g : run.glyphs) d.glyphs.push_back({g.codepoint, r.x + g.x, r.y + g.y});
+    for (const GlyphDraw& g : run.glyphs) d.glyphs.push_back({g.codepoint, r.x + g.x, r.y + g.y, g.picture});
     ctx.out.commands.emplace_back(std::move(d));
   }
 }

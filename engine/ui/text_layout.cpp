@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/emoji.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
@@ -51,12 +52,43 @@ TextLayoutResult LayoutAt(const StyledText& text, const TextLayoutParams& p, int
 
   const std::size_t n = text.chars.size();
   std::vector<float> advance(n), kerning(n, 0.0f);
+  // Emoji: a sequence with a picture is one glyph; its other codepoints are hidden.
+  std::vector<std::string> picture(n);
+  std::vector<bool> hidden(n, false);
+  const std::u32string_view chars(text.chars);
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t end = emoji::SequenceEnd(chars, i);
+    const std::u32string_view sequence = chars.substr(i, end - i);
+    if (emoji::WantsPicture(sequence)) {
+      if (std::string whole = emoji::PictureFor(sequence); !whole.empty()) {
+        picture[i] = std::move(whole);
+        for (std::size_t k = i + 1; k < end; ++k) hidden[k] = true;
+        i = end;
+        continue;
+      }
+    }
+    // A lone emoji, or a sequence the set has no picture for: its first emoji on its own
+    // where the face lacks it (the rest follows, side by side).
+    FontFace& face = text.bold[i] ? bold : regular;
+    if (emoji::InEmojiBlock(text.chars[i]) && !emoji::IsModifier(text.chars[i]) && !face.Provides(text.chars[i]))
+      picture[i] = emoji::PictureFor(sequence.substr(0, 1));
+    ++i;
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const char32_t c = text.chars[i];
     if (c == U'\n') continue;
     FontFace& face = text.bold[i] ? bold : regular;
+    if (!picture[i].empty()) {
+      advance[i] = emoji::Advance(px);
+      continue;
+    }
+    // A modifier the face has no glyph for (a lone joiner, a tone after a letter) takes no room.
+    if (hidden[i] || (emoji::IsModifier(c) && !face.Provides(c))) {
+      hidden[i] = true;
+      continue;
+    }
     advance[i] = face.Advance(c);
-    if (i > 0 && text.bold[i] == text.bold[i - 1] && text.chars[i - 1] != U'\n')
+    if (i > 0 && text.bold[i] == text.bold[i - 1] && text.chars[i - 1] != U'\n' && picture[i - 1].empty())
       kerning[i] = face.Kerning(text.chars[i - 1], c);
   }
   auto step = [&](std::size_t i, std::size_t line_begin) { return advance[i] + (i > line_begin ? kerning[i] : 0.0f); };
@@ -124,12 +156,12 @@ TextLayoutResult LayoutAt(const StyledText& text, const TextLayoutParams& p, int
       out.caret[k] = {pen, baseline};
       const char32_t c = text.chars[k];
       pen += step(k, l.begin);
-      if (c == U' ' || c == U'\t') continue;
+      if (c == U' ' || c == U'\t' || hidden[k]) continue;
       if (run == nullptr || run->bold != text.bold[k]) {
         out.runs.push_back({text.bold[k], {}});
         run = &out.runs.back();
       }
-      run->glyphs.push_back({c, out.caret[k].x, baseline});
+      run->glyphs.push_back({c, out.caret[k].x, baseline, picture[k]});
     }
     // The break after the line (a space or newline), and the characters up to the next line,
     // put the caret at the line's end.

@@ -19,6 +19,9 @@ class FontFace {
   virtual float Kerning(char32_t left, char32_t right) = 0;
   virtual float Ascent() const = 0;
   virtual float LineHeight() const = 0;
+  // Whether the face has its own glyph for a codepoint (an emoji it lacks is drawn as the
+  // icon set's picture).
+  virtual bool Provides(char32_t) { return true; }
 };
 
 // Gives faces by font name ("" is the default face), weight and pixel size.
@@ -63,6 +66,10 @@ struct TextLayoutResult {
   bool overflows = false;
 };
 
+// Emoji sequences (engine/ui/emoji.h) that the icon set has a picture for are laid out as one
+// glyph carrying that picture, as wide as emoji::Advance; the rest of the sequence takes no
+// room and is not drawn. A lone emoji the face has a glyph for stays the face's glyph; a
+// modifier the face lacks takes no room.
 // Lines are broken at spaces where wrapping is on and the next word would pass the width; a
 // word longer than the width is broken between letters. '\n' always breaks.
 TextLayoutResult LayoutText(const StyledText& text, const TextLayoutParams& params, TextShaper& shaper);

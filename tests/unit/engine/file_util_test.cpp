@@ -41,3 +41,27 @@ TEST(FileUtilTest, AFileSetAsideKeepsItsBytesAndNeverReplacesAnEarlierOne) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FileUtilTest, AWriteThatFailsKeepsTheBackupItFound) {
+  const auto dir = std::filesystem::temp_directory_path() / ("gigsmith-backup-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "game.wxd").string();
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(file, "first", &error, /*keep_backup=*/true)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "second", &error, /*keep_backup=*/true)) << error;
+  EXPECT_EQ(ReadWholeFile(file + ".bak"), "first");
+  // Something that is no file took the file's place: the write fails, the backup stays.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(std::filesystem::path(file) / "blocker");
+  EXPECT_FALSE(WriteFileAtomically(file, "third", &error, /*keep_backup=*/true));
+  EXPECT_EQ(ReadWholeFile(file + ".bak"), "first");
+  EXPECT_FALSE(std::filesystem::exists(file + ".bak.new"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine

@@ -23,6 +23,8 @@ class FixedPitchFace : public FontFace {
   float Kerning(char32_t, char32_t) override { return 0.0f; }
   float Ascent() const override { return px_; }
   float LineHeight() const override { return px_ * 1.25f; }
+  // Latin and Cyrillic, like the game's font: no emoji, no joiners.
+  bool Provides(char32_t c) override { return c < 0x2000; }
 
  private:
   float px_;

@@ -13,6 +13,7 @@
 #include "engine/sdl/frame_renderer.h"
 #include "engine/sdl/offscreen_renderer.h"
 #include "engine/ui/sprite_library.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine::sdl {
 namespace {
@@ -190,28 +191,42 @@ TEST_F(RendererTest, TextInksOnlyInsideItsRunAndTakesItsColour) {
   EXPECT_EQ(offscreen.frame().glyphs().pages(), 1);
 }
 
-TEST_F(RendererTest, EmojiTheFontLacksAreDrawnAsTheirPictureInTheirOwnColours) {
-  // A stand-in for the icon set's rocket: solid red, whatever the text's colour.
+TEST_F(RendererTest, EmojiAreLaidOutAsTheirPicturesAndDrawnInTheirOwnColours) {
+  // Stand-ins for the icon set's rocket (solid red) and a joined sequence, the man at his
+  // laptop (solid blue), whatever the text's colour.
   fs::create_directories(root / "icons" / "twemoji");
-  std::ofstream(root / "icons" / "twemoji" / "1f680.svg")
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36" viewBox="0 0 36 36">)"
-      << R"(<rect width="36" height="36" fill="#ff0000"/></svg>)";
-  FontFace& face = offscreen.shaper().Face("", false, 40);
-  // The picture takes room; the variation selector after it takes none.
-  EXPECT_GT(face.Advance(U'\U0001F680'), 40.0f);
-  EXPECT_EQ(face.Advance(U'\uFE0F'), 0.0f);
+  const auto picture = [&](const char* name, const char* colour) {
+    std::ofstream(root / "icons" / "twemoji" / (std::string(name) + ".svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36" viewBox="0 0 36 36">)"
+        << R"(<rect width="36" height="36" fill=")" << colour << R"("/></svg>)";
+  };
+  picture("1f680", "#ff0000");
+  picture("1f468-200d-1f4bb", "#0000ff");
+  const std::u32string text = U"\U0001F680\uFE0F \U0001F468\u200D\U0001F4BB";
+  TextLayoutParams params;
+  params.pixel_size = 40;
+  params.width = 600;
+  params.height = 100;
+  const TextLayoutResult layout =
+      LayoutText(StyledText{text, std::vector<bool>(text.size(), false)}, params, offscreen.shaper());
+  ASSERT_EQ(layout.runs.size(), 1u);
+  const auto& glyphs = layout.runs[0].glyphs;
+  // Two pictures and nothing else: the selector and the joined parts take no room of their own.
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[0].picture, "emoji:1f680");
+  EXPECT_EQ(glyphs[1].picture, "emoji:1f468-200d-1f4bb");
 
-  TextDraw text;
-  text.pixel_size = 40;
-  text.color = kGreen;
-  text.glyphs.push_back({U'\U0001F680', 100, 120});
-  text.glyphs.push_back({U'\uFE0F', 100 + face.Advance(U'\U0001F680'), 120});
-  list.commands.push_back(text);
+  TextDraw draw;
+  draw.pixel_size = 40;
+  draw.color = kGreen;
+  draw.glyphs = glyphs;
+  for (GlyphDraw& g : draw.glyphs) g.x += 100, g.y += 100;
+  list.commands.push_back(draw);
   offscreen.Draw(list);
-  // Red above the baseline where the picture sits, untinted; nothing past its room.
-  EXPECT_TRUE(PixelIs(offscreen, 120, 105, kRed));
-  EXPECT_TRUE(PixelIs(offscreen, 120, 85, kRed));
-  EXPECT_TRUE(PixelIs(offscreen, 100 + static_cast<int>(face.Advance(U'\U0001F680')) + 2, 105, kBack));
+  const int rocket = static_cast<int>(glyphs[0].x) + 100 + 20, job = static_cast<int>(glyphs[1].x) + 100 + 20;
+  const int above = static_cast<int>(glyphs[0].y) + 100 - 15;
+  EXPECT_TRUE(PixelIs(offscreen, rocket, above, kRed));
+  EXPECT_TRUE(PixelIs(offscreen, job, above, kBlue));
 }
 
 TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
