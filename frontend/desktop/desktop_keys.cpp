@@ -105,8 +105,11 @@ void DesktopShortcuts::Update(float) {
   if (OptionsPage::CapturingKey() || TextFieldFocused()) return;
   const engine::Input& input = engine::GetInput();
   if (input.GetKeyDown(engine::Key::Escape)) {
+    const GameManager* manager = GameManager::Instance();
     if (ClosablePanel* panel = ClosablePanel::Topmost())
       panel->Close();
+    else if (manager != nullptr && manager->Model().player_info.is_on_map)
+      CallOperation(gameObject(), "CloseTopmostPanel", {});  // in the town: one step back towards the office
     else if (optionsWindow != nullptr)
       optionsWindow->Open();
     return;
