@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
+#include "engine/ui/rect_transform.h"
 #include "scene/scene_util.h"
 #include "widgets/widget_util.h"
 
@@ -11,6 +12,13 @@ namespace gigsmith {
 using scene::At;
 using scene::IsShown;
 using scene::SetShown;
+
+namespace {
+// The switcher's list (company/OfficeSwitch): its padding, each entry and the gap between them.
+constexpr float kListPadding = 36.0f;
+constexpr float kEntryHeight = 48.0f;
+constexpr float kEntrySpacing = 8.0f;
+}  // namespace
 
 void OfficesController::Reflect(engine::TypeBuilder<OfficesController>& type) {
   type.Field("OfficeUI", &OfficesController::OfficeUI)
@@ -73,8 +81,15 @@ void OfficesController::OpenSwitchOffice() {
   }
   SetShown(OfficeSwitcherPanel, true);
   SetShown(At(OfficeSwitchers, 0), true);
-  for (int office = 0; office < GameManager::kRooms - 1; ++office)
+  int entries = 1;
+  for (int office = 0; office < GameManager::kRooms - 1; ++office) {
     SetShown(At(OfficeSwitchers, office + 1), manager->OwnsOffice(office));
+    entries += manager->OwnsOffice(office) ? 1 : 0;
+  }
+  // The list is as tall as the rooms it offers.
+  if (auto* rect =
+          OfficeSwitcherPanel != nullptr ? OfficeSwitcherPanel->GetComponent<engine::RectTransform>() : nullptr)
+    rect->sizeDelta.y = kListPadding + entries * kEntryHeight + (entries - 1) * kEntrySpacing;
 }
 
 void OfficesController::SwitchToOffice(int office) {
