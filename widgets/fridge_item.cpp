@@ -48,26 +48,20 @@ void FridgeItem::ReadOffer() {
     engine::Log::Error("Блюдо " + std::to_string(FoodIndex) + " не найдено в каталоге.");
     return;
   }
-  const FoodOffer& offer = offers[static_cast<std::size_t>(FoodIndex)];
-  RequiredLevel = offer.RequiredLevel;
-  MoneyNeed = offer.MoneyNeed;
-  FoodAdds = offer.FoodAdds;
-  MoodAdds = offer.MoodAdds;
-  HeadlineKey = offer.HeadlineText;
-  DescKey = offer.DescText;
+  Offer = offers[static_cast<std::size_t>(FoodIndex)];
 }
 
 void FridgeItem::Fill() {
-  widgets::SetLabel(HealineText, widgets::Tr(HeadlineKey));
-  widgets::SetLabel(DescText, widgets::Tr(DescKey));
-  widgets::SetLabel(PriceText, "$" + FormatN0(MoneyNeed));
-  widgets::SetLabel(FoodAddsText, "+" + std::to_string(FoodAdds));
-  widgets::SetLabel(MoodAddsText, "+" + std::to_string(MoodAdds));
-  if (MoodAdds <= 0) widgets::SetShown(MoodAddsPanel, false);
+  widgets::SetLabel(HealineText, widgets::Tr(Offer.HeadlineText));
+  widgets::SetLabel(DescText, widgets::Tr(Offer.DescText));
+  widgets::SetLabel(PriceText, "$" + FormatN0(Offer.MoneyNeed));
+  widgets::SetLabel(FoodAddsText, "+" + std::to_string(Offer.FoodAdds));
+  widgets::SetLabel(MoodAddsText, "+" + std::to_string(Offer.MoodAdds));
+  if (Offer.MoodAdds <= 0) widgets::SetShown(MoodAddsPanel, false);
   CheckAvailable();
 }
 
-void FridgeItem::CheckAvailable() { ShowLock(RequiredLevel); }
+void FridgeItem::CheckAvailable() { ShowLock(Offer.RequiredLevel); }
 
 void FridgeItem::PurchaseItem() {
   widgets::Play(ClickAudio);

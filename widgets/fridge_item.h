@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/catalogue_records.h"
 #include "widgets/shop_item.h"
 
 namespace gigsmith {
@@ -18,14 +19,8 @@ class FridgeItem : public ShopItem {
 
   // Which meal of the catalogue's FridgeOffers the panel offers; the rest is read from there.
   int FoodIndex = 0;
-  int RequiredLevel = 1;
-  double MoneyNeed = 0.0;
-  int FoodAdds = 0;
-  int MoodAdds = 0;
-  // Language keys, bound as "HeadlineText" and "DescText" (the labels they fill are the base's
-  // HealineText and DescText).
-  std::string HeadlineKey;
-  std::string DescKey;
+  // The catalogue's meal, as the panel shows it.
+  FoodOffer Offer;
 
   engine::GameObject* FoodAddsPanel = nullptr;
   engine::GameObject* MoodAddsPanel = nullptr;
