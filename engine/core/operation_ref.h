@@ -92,23 +92,34 @@ class OperationRef {
   const OperationSpec* operation_ = nullptr;
 };
 
+namespace detail {
+// A scene field naming the object a typed call goes to: the call is bound once the scene's
+// objects exist, and the load fails when `bind` does.
+template <class Ref, class Bind>
+bool AssignCallTarget(Ref& out, const FieldSource& s, LoadContext& ctx, std::string& error, Bind bind) {
+  if (s.is_list) {
+    error = "expected an object path, found a list";
+    return false;
+  }
+  ctx.Forget(&out, &out + 1);
+  out.Unbind();
+  if (s.text.empty()) return true;
+  ctx.AddReference(s.text, s.line, &out,
+                   [&out, bind](GameObject* target, std::string& err) { return bind(out, *target, err); });
+  return true;
+}
+}  // namespace detail
+
 template <class... A>
 struct FieldTraits<OperationRef<A...>> {
   static constexpr const char* kName = "path of an object with the operation";
   static bool Assign(OperationRef<A...>& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
-    if (s.is_list) {
-      error = "expected an object path, found a list";
-      return false;
-    }
-    ctx.Forget(&out, &out + 1);
-    out.Unbind();
-    if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, &out, [&out](GameObject* target, std::string& err) {
-      if (out.Bind(*target, err)) return true;
-      err = "needs " + out.Signature() + ": " + err;
-      return false;
-    });
-    return true;
+    return detail::AssignCallTarget(out, s, ctx, error,
+                                    [](OperationRef<A...>& ref, GameObject& target, std::string& err) {
+                                      if (ref.Bind(target, err)) return true;
+                                      err = "needs " + ref.Signature() + ": " + err;
+                                      return false;
+                                    });
   }
 };
 
@@ -158,16 +169,9 @@ template <class... A>
 struct FieldTraits<OperationRefs<A...>> {
   static constexpr const char* kName = "path of an object with the operations";
   static bool Assign(OperationRefs<A...>& out, const FieldSource& s, LoadContext& ctx, std::string& error) {
-    if (s.is_list) {
-      error = "expected an object path, found a list";
-      return false;
-    }
-    ctx.Forget(&out, &out + 1);
-    out.Unbind();
-    if (s.text.empty()) return true;
-    ctx.AddReference(s.text, s.line, &out,
-                     [&out](GameObject* target, std::string& err) { return out.Bind(*target, err); });
-    return true;
+    return detail::AssignCallTarget(
+        out, s, ctx, error,
+        [](OperationRefs<A...>& refs, GameObject& target, std::string& err) { return refs.Bind(target, err); });
   }
 };
 
