@@ -5,8 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
+#include "app/monkey.h"
 #include "core/game_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -165,23 +168,72 @@ int ScenarioRunner::RunFile(const std::string& path) {
 }
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& source_name) {
-  std::istringstream lines(text);
-  std::string line;
+  std::istringstream stream(text);
+  std::vector<Line> lines;
+  std::string raw;
   int number = 0;
-  while (std::getline(lines, line)) {
+  while (std::getline(stream, raw)) {
     ++number;
-    std::string error;
-    const std::vector<std::string> words = SplitWords(line, error);
-    if (error.empty() && words.empty()) continue;
-    bool quit = false;
-    if (error.empty()) Execute(words, error, quit);
-    if (!error.empty()) {
-      out_ << source_name << ":" << number << ": " << line << "\n  failed: " << error << "\n";
+    Line line;
+    line.number = number;
+    line.text = raw;
+    line.words = SplitWords(raw, line.error);
+    if (line.error.empty() && line.words.empty()) continue;
+    lines.push_back(std::move(line));
+  }
+  // Pair each `repeat` with its `end`; an unpaired one fails the script before it runs.
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].error.empty()) continue;
+    const std::string& cmd = lines[i].words[0];
+    if (cmd == "repeat") open.push_back(i);
+    if (cmd != "end") continue;
+    if (open.empty()) {
+      out_ << source_name << ":" << lines[i].number << ": " << lines[i].text << "\n  failed: end without repeat\n";
       return 1;
     }
-    if (quit) break;
+    lines[open.back()].block_end = static_cast<int>(i);
+    open.pop_back();
   }
-  return 0;
+  if (!open.empty()) {
+    const Line& line = lines[open.back()];
+    out_ << source_name << ":" << line.number << ": " << line.text << "\n  failed: repeat without end\n";
+    return 1;
+  }
+  quit_ = false;
+  return RunLines(lines, 0, lines.size(), source_name) || quit_ ? 0 : 1;
+}
+
+bool ScenarioRunner::RunLines(const std::vector<Line>& lines, std::size_t begin, std::size_t end,
+                              const std::string& source_name) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Line& line = lines[i];
+    std::string error = line.error;
+    if (error.empty() && line.words[0] == "repeat") {
+      const auto count = line.words.size() == 2 ? engine::ParseInt(line.words[1]) : std::nullopt;
+      if (!count || *count < 0) {
+        error = "usage: repeat N (0 or more) ... end";
+      } else {
+        const auto body_end = static_cast<std::size_t>(line.block_end);
+        for (int round = 1; round <= *count; ++round) {
+          if (RunLines(lines, i + 1, body_end, source_name)) continue;
+          if (!quit_)
+            out_ << "  in round " << round << " of " << *count << " of the repeat at line " << line.number << "\n";
+          return false;
+        }
+        i = body_end;
+        continue;
+      }
+    }
+    if (error.empty() && line.words[0] == "end") error = "usage: end (closes a repeat)";
+    if (error.empty()) Execute(line.words, error, quit_);
+    if (!error.empty()) {
+      out_ << source_name << ":" << line.number << ": " << line.text << "\n  failed: " << error << "\n";
+      return false;
+    }
+    if (quit_) return false;
+  }
+  return true;
 }
 
 bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& error, bool& quit) {
@@ -208,6 +260,15 @@ bool ScenarioRunner::Execute(const std::vector<std::string>& w, std::string& err
     }
     return WaitScene(w[1], timeout, error);
   }
+  if (cmd == "advance-until") {
+    if (!NeedWords(w, 4, 5, "advance-until KEY [=|>=|<=] VALUE SECONDS", error)) return false;
+    return AdvanceUntil(w, error);
+  }
+  if (cmd == "advance-until-object") {
+    if (!NeedWords(w, 4, 4, "advance-until-object PATH active|inactive SECONDS", error)) return false;
+    return AdvanceUntil(w, error);
+  }
+  if (cmd == "expect-invariants") return NeedWords(w, 1, 1, "expect-invariants", error) && ExpectInvariants(error);
   if (cmd == "load-scene") {
     if (!NeedWords(w, 2, 2, "load-scene NAME", error)) return false;
     if (!app_.engine().scenes().LoadSceneNow(w[1])) return (error = "scene " + w[1] + " did not load"), false;
@@ -327,6 +388,69 @@ bool ScenarioRunner::WaitScene(const std::string& name, double timeout, std::str
     waited += app_.frame_step();
   }
   return true;
+}
+
+bool ScenarioRunner::AdvanceUntil(const std::vector<std::string>& w, std::string& error) {
+  const auto seconds = engine::ParseDouble(w.back());
+  if (!seconds || *seconds < 0) return (error = w[0] + " needs seconds of 0 or more"), false;
+  const std::string& subject = w[1];
+  // What is compared: an object's state, or a model field against a value.
+  std::function<bool(std::string&)> reached;
+  std::string wanted;
+  if (w[0] == "advance-until-object") {
+    const std::string& state = w[2];
+    if (state != "active" && state != "inactive")
+      return (error = "usage: advance-until-object PATH active|inactive SECONDS"), false;
+    wanted = state;
+    reached = [this, &subject, &state](std::string& now) {
+      engine::GameObject* object = app_.engine().scenes().Find(subject);
+      now = object != nullptr && object->activeInHierarchy() ? "active" : "inactive";
+      return now == state;
+    };
+  } else {
+    const std::string op = w.size() == 5 ? w[2] : "=";
+    if (op != "=" && op != ">=" && op != "<=")
+      return (error = "advance-until compares with =, >= or <=, not \"" + op + "\""), false;
+    wanted = w[w.size() - 2];
+    const auto target = engine::ParseDouble(wanted);
+    if (op != "=" && !target) return (error = op + " needs a number, not \"" + wanted + "\""), false;
+    if (op != "=") wanted = op + " " + wanted;
+    reached = [&subject, op, target, value = w[w.size() - 2]](std::string& now) {
+      engine::ScriptModel* model = engine::ScriptModel::Current();
+      std::string problem;
+      if (model == nullptr || !model->Get(subject, now, problem)) return false;
+      const auto actual = engine::ParseDouble(now);
+      if (op == "=") return (actual && target) ? *actual == *target : now == value;
+      if (!actual) return false;
+      return op == ">=" ? *actual >= *target : *actual <= *target;
+    };
+  }
+  // Whole steps, as `advance` counts them: at most that much frame time passes.
+  const long frames = static_cast<long>(std::floor(*seconds / app_.frame_step() + 1e-9));
+  std::string now;
+  for (long i = 0; !reached(now); ++i) {
+    if (i == frames) {
+      if (now.empty() && w[0] == "advance-until") {
+        engine::ScriptModel* model = engine::ScriptModel::Current();
+        if (model == nullptr) return (error = "no game model"), false;
+        if (!model->Get(subject, now, error)) return false;
+      }
+      error = subject + " is " + now + " after " + w.back() + " s, expected " + wanted;
+      return false;
+    }
+    StepFrame();
+  }
+  return true;
+}
+
+bool ScenarioRunner::ExpectInvariants(std::string& error) {
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr) return (error = "no game manager"), false;
+  const GameDatas& catalogue = manager->game_database;
+  const int quests = catalogue.loaded ? static_cast<int>(catalogue.QuestsDB.size()) : -1;
+  for (const std::string& line : BrokenInvariants(manager->game_data, quests))
+    error += (error.empty() ? "broken: " : "; ") + line;
+  return error.empty();
 }
 
 engine::GameObject* ScenarioRunner::FindObject(const std::string& path, std::string& error) {

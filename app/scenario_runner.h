@@ -23,10 +23,21 @@ class ScenarioRunner {
   static std::vector<std::string> SplitWords(const std::string& line, std::string& error);
 
  private:
+  struct Line {
+    int number = 0;
+    std::string text;
+    std::vector<std::string> words;
+    std::string error;   // a line that does not split fails when it is reached
+    int block_end = -1;  // for `repeat`: the index of its `end`
+  };
+  // Runs lines [begin, end); false on a failure (already printed) or a quit (`quit_` set).
+  bool RunLines(const std::vector<Line>& lines, std::size_t begin, std::size_t end, const std::string& source_name);
   bool Execute(const std::vector<std::string>& words, std::string& error, bool& quit);
   bool Frames(int count, std::string& error);
   bool Advance(double seconds, std::string& error);
   bool WaitScene(const std::string& name, double timeout, std::string& error);
+  bool AdvanceUntil(const std::vector<std::string>& words, std::string& error);
+  bool ExpectInvariants(std::string& error);
   bool Call(const std::vector<std::string>& words, std::string& error);
   bool Click(const std::string& path, std::string& error);
   bool Type(const std::string& path, const std::string& text, std::string& error);
@@ -47,6 +58,7 @@ class ScenarioRunner {
 
   Application& app_;
   std::ostream& out_;
+  bool quit_ = false;
 };
 
 }  // namespace gigsmith

@@ -70,6 +70,25 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
       {"tap 1\n", "usage: tap X Y"},
       {"expect-text \"unclosed\n", "unclosed quote"},
       {"load-scene NoSuchScene\n", "scene NoSuchScene did not load"},
+      // Loops: a failure inside names its own line and the round; unpaired blocks fail first.
+      {"repeat 3\nframes 1\nrepeat 2\nbogus\nend\nend\n",
+       "test.txt:4: bogus\n  failed: unknown command \"bogus\"\n  in round 1 of 2 of the repeat at line 3\n"
+       "  in round 1 of 3 of the repeat at line 1"},
+      {"frames 1\nrepeat 2\nframes 1\n", "test.txt:2: repeat 2\n  failed: repeat without end"},
+      {"end\n", "failed: end without repeat"},
+      {"repeat x\nend\n", "usage: repeat N"},
+      // Bounded waits fail with what they saw when the time is up.
+      {"wait-scene Menu\nadvance-until player_info.level 7 0.5\n",
+       "failed: player_info.level is 1 after 0.5 s, expected 7"},
+      {"wait-scene Menu\nadvance-until player_info.level >= 2 0.2\n", "is 1 after 0.2 s, expected >= 2"},
+      {"wait-scene Menu\nadvance-until player_info.level > 2 1\n", "compares with =, >= or <="},
+      {"wait-scene Menu\nadvance-until player_info.nothing 2 1\n", "nothing"},
+      {"wait-scene Menu\nadvance-until-object Canvas inactive 0.3\n", "failed: Canvas is active after 0.3 s"},
+      // Each broken rule of the model is named.
+      {"wait-scene Menu\nexpect-invariants\nset player_info.money -5\nset player_info.eat 101\nexpect-invariants\n",
+       "test.txt:5: expect-invariants\n  failed: broken: money is -5; need eat is 101"},
+      {"wait-scene Menu\nset quest_state.current_quest 41\nexpect-invariants\n",
+       "quest index 41 is outside the catalogue of 41"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -79,6 +98,21 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
 }
 
 TEST_F(ScenarioRunnerTest, QuitEndsTheScriptEarly) { EXPECT_EQ(Run("quit\nbogus\n"), 0); }
+
+TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndAdvanceUntilStopsWhenTheValueIsReached) {
+  // The in-day clock counts game time: 2 x 3 rounds of 4 s, then a wait that stops at 30 s
+  // (not at its bound of 100 s), one that is met at once, and a notice that goes.
+  EXPECT_EQ(Run("wait-scene Menu\nload-scene GameScene\nframes 1\nset player_info.time 0\n"
+                "repeat 2\n  repeat 3\n    advance 4\n  end\nend\nrepeat 0\n  bogus\nend\n"
+                "advance-until player_info.time >= 23.99 0\nadvance-until player_info.time <= 24.01 0\n"
+                "advance-until player_info.time >= 30 100\nadvance-until player_info.time <= 30.11 0\n"
+                "advance-until player_info.level 1 0\nexpect-invariants\n"
+                "call GameManager AddExp 200 false\nexpect-object Canvas/Notices/LevelUp active\n"
+                "advance-until-object Canvas/Notices/LevelUp inactive 3\n"
+                "repeat 1\nquit\nend\nbogus\n"),
+            0)
+      << output_.str();
+}
 
 TEST_F(ScenarioRunnerTest, CallRunsABoundOperation) {
   EXPECT_EQ(Run("wait-scene Menu\ncall GameManager LoadGameLevel GameScene\nframes 14\n"
