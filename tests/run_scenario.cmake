@@ -7,6 +7,9 @@
 #   "<name>.second"   a second script, run afterwards with the same words and a second empty
 #                     data folder (with "<name>.second.data/" as its start files): a second
 #                     computer sharing the cloud folder.
+# With -DSAME_AS=<folder>, the game's save left in the data folder must read back as the same
+# model as the one in that folder (a run of the same script and seed): the game loads each and
+# prints it, and only the wall-clock date of the last visit (game_state.latest_date) may differ.
 #
 # A script named *.fail.txt must fail, and for the reason it names: one of its lines carries
 # the comment "# must fail: <part of the reason>". The run passes only when the game exits with
@@ -74,6 +77,29 @@ endif()
 execute_process(COMMAND ${GAME} --script ${SCRIPT} --data-dir ${DATA} --seed 1 ${size_args} ${extra} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scenario ${name} failed (exit ${rc})")
+endif()
+if(DEFINED SAME_AS)
+  file(WRITE ${DATA}.dump.txt "dump model\nquit\n")
+  foreach(which first second)
+    set(folder ${SAME_AS})
+    if(which STREQUAL "second")
+      set(folder ${DATA})
+    endif()
+    execute_process(COMMAND ${GAME} --headless --script ${DATA}.dump.txt --data-dir ${folder} --seed 1
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+    string(REGEX MATCH "{\"is_paused\"[^\n]*" model "${out}")
+    if(NOT rc EQUAL 0 OR model STREQUAL "")
+      message(FATAL_ERROR "scenario ${name}: the save in ${folder} did not read back (exit ${rc})")
+    endif()
+    string(REGEX REPLACE "\"latest_date\":\"[^\"]*\"" "\"latest_date\":\"\"" model "${model}")
+    set(${which} "${model}")
+  endforeach()
+  if(NOT first STREQUAL second)
+    file(WRITE ${DATA}.first.json "${first}\n")
+    file(WRITE ${DATA}.second.json "${second}\n")
+    message(FATAL_ERROR "scenario ${name}: the same seed ended with another save; "
+                        "compare ${DATA}.first.json and ${DATA}.second.json")
+  endif()
 endif()
 if(EXISTS ${dir}/${name}.second)
   file(MAKE_DIRECTORY ${DATA}.second)
