@@ -48,13 +48,26 @@ int Prefs::GetInt(const std::string& key, int default_value) {
   return it == values.end() ? default_value : it->second;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-  auto& values = Values();
-  values[key] = value;
+namespace {
+
+void WriteAll(const std::map<std::string, int>& values) {
   std::ostringstream text;
   for (const auto& [k, v] : values) text << k << '=' << v << '\n';
   std::string error;
   if (!WriteFileAtomically(PrefsPath(), text.str(), &error)) Log::Error("Не удалось сохранить настройки: " + error);
+}
+
+}  // namespace
+
+void Prefs::SetInt(const std::string& key, int value) {
+  auto& values = Values();
+  values[key] = value;
+  WriteAll(values);
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+  auto& values = Values();
+  if (values.erase(key) != 0) WriteAll(values);
 }
 
 bool Prefs::HasKey(const std::string& key) { return Values().count(key) != 0; }

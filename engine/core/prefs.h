@@ -12,6 +12,8 @@ class Prefs {
   static int GetInt(const std::string& key, int default_value = 0);
   static void SetInt(const std::string& key, int value);
   static bool HasKey(const std::string& key);
+  // Forgets a key and writes the file; nothing happens for a key that is not there.
+  static void DeleteKey(const std::string& key);
   // Forgets what was read, so the next access reads the file of the current data folder.
   static void Reload();
 };

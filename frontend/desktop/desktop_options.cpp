@@ -10,6 +10,7 @@
 #include "engine/core/json_writer.h"
 #include "engine/core/kept_file.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/canvas.h"
 
@@ -19,6 +20,9 @@ namespace {
 using engine::Key;
 
 DesktopOptionsStore* g_current = nullptr;
+
+// Where earlier versions kept the window's fullscreen, among the integer preferences.
+constexpr const char* kOldFullscreenPref = "window_fullscreen";
 
 int NearestUiScale(long long percent) {
   if (percent == DesktopOptions::kAutoUiScale) return DesktopOptions::kAutoUiScale;
@@ -212,6 +216,25 @@ void DesktopOptionsStore::Load() {
         return true;
       });
   if (read == engine::KeptFileRead::Lost) engine::Log::Error("Настройки окна начинаются заново.");
+  MigrateOldFullscreen(read == engine::KeptFileRead::Missing);
+}
+
+void DesktopOptionsStore::MigrateOldFullscreen(bool no_options_file) {
+  // Earlier versions remembered fullscreen in the preferences. The first start without an
+  // options file carries it over once; an options file that is there already wins. Either
+  // way the preference goes, so it is never read again.
+  if (!engine::Prefs::HasKey(kOldFullscreenPref)) return;
+  const bool fullscreen = engine::Prefs::GetInt(kOldFullscreenPref) != 0;
+  if (no_options_file) {
+    options_.fullscreen = fullscreen;
+    std::string error;
+    if (!engine::WriteFileAtomically(path_, WriteDesktopOptions(options_), &error, /*keep_backup=*/true)) {
+      // Kept for the next start, which tries again.
+      engine::Log::Error("Не удалось перенести режим окна в: " + path_ + " (" + error + ")");
+      return;
+    }
+  }
+  engine::Prefs::DeleteKey(kOldFullscreenPref);
 }
 
 bool DesktopOptionsStore::Change(const std::function<void(DesktopOptions&)>& change) {

@@ -61,7 +61,9 @@ std::optional<DesktopOptions> ReadDesktopOptions(const std::string& text);
 
 // The options of this run, kept in their file: read once at start (a file that does not read
 // is set aside and its backup, or the defaults, used), written atomically on every change, and
-// told to whoever applies them (the window, the interface scale, the mix).
+// told to whoever applies them (the window, the interface scale, the mix). The fullscreen that
+// earlier versions kept in the preferences ("window_fullscreen" in prefs.txt) is carried into a
+// new options file once and then forgotten there; an options file already there wins.
 class DesktopOptionsStore {
  public:
   static constexpr const char* kFileName = "/desktop_options.json";
@@ -91,6 +93,7 @@ class DesktopOptionsStore {
 
  private:
   void Load();
+  void MigrateOldFullscreen(bool no_options_file);
   std::string path_;
   DesktopOptions options_;
   std::map<int, std::function<void(const DesktopOptions&)>> listeners_;

@@ -1,6 +1,7 @@
 // The desktop options file: what is written reads back the same, a file read leniently keeps
 // what it can, a damaged one is set aside (never written over) and its backup taken, and the
-// key list refuses a key another action holds.
+// key list refuses a key another action holds. The fullscreen of earlier versions' preferences
+// moves into the options file once.
 #include "frontend/desktop/desktop_options.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 
 #include "engine/core/file_util.h"
+#include "engine/core/platform.h"
+#include "engine/core/prefs.h"
 
 namespace gigsmith {
 namespace {
@@ -22,8 +25,13 @@ class DesktopOptionsFileTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "desktop_options.json").string();
+    engine::Platform::SetPersistentDataPath(dir_.string());
+    engine::Prefs::Reload();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    engine::Prefs::Reload();
+    std::filesystem::remove_all(dir_);
+  }
   int FilesSetAside() const {
     int n = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
@@ -163,6 +171,59 @@ TEST(KeyNamesTest, EveryKeyNameReadsBackAsItsKey) {
   }
   EXPECT_EQ(engine::KeyFromName("m"), Key::M);
   EXPECT_EQ(engine::KeyFromName("Ctrl"), std::nullopt);
+}
+
+// Earlier versions kept fullscreen in prefs.txt. The first start without an options file takes
+// it over and writes the file; an options file already there wins. Either way the preference is
+// gone afterwards (the other preferences stay), so a later change is never undone by it.
+TEST_F(DesktopOptionsFileTest, TheOldPreferencesFullscreenMovesIntoANewOptionsFileOnce) {
+  struct Case {
+    const char* what;
+    const char* prefs;    // prefs.txt as an earlier version left it
+    const char* options;  // desktop_options.json, or null for none
+    bool fullscreen;
+  };
+  const Case cases[] = {
+      {"old fullscreen only", "window_fullscreen=1\nwindow_width=1600\n", nullptr, true},
+      {"old window only", "window_fullscreen=0\nwindow_width=1600\n", nullptr, false},
+      {"both, the options file wins", "window_fullscreen=1\nwindow_width=1600\n", R"({"fullscreen":false})", false},
+      {"both, the options file wins again", "window_fullscreen=0\nwindow_width=1600\n", R"({"fullscreen":true})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path_);
+    std::filesystem::remove(path_ + ".bak");
+    ASSERT_TRUE(engine::WriteFileAtomically((dir_ / "prefs.txt").string(), c.prefs, nullptr));
+    if (c.options != nullptr) {
+      ASSERT_TRUE(engine::WriteFileAtomically(path_, c.options, nullptr));
+    }
+    engine::Prefs::Reload();
+    {
+      DesktopOptionsStore store(path_);
+      EXPECT_EQ(store.options().fullscreen, c.fullscreen);
+    }
+    const auto written = engine::ReadWholeFile(path_);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(ReadDesktopOptions(*written).value_or(DesktopOptions()).fullscreen, c.fullscreen) << *written;
+    EXPECT_EQ(engine::ReadWholeFile((dir_ / "prefs.txt").string()).value_or(""), "window_width=1600\n");
+
+    // A change in the game is what the next start finds: the preference is not read again.
+    {
+      DesktopOptionsStore store(path_);
+      store.Change([&](DesktopOptions& o) { o.fullscreen = !c.fullscreen; });
+    }
+    engine::Prefs::Reload();
+    DesktopOptionsStore next(path_);
+    EXPECT_EQ(next.options().fullscreen, !c.fullscreen);
+  }
+
+  // Without old preferences a first start writes nothing: the defaults until a change.
+  std::filesystem::remove(path_);
+  std::filesystem::remove(dir_ / "prefs.txt");
+  engine::Prefs::Reload();
+  DesktopOptionsStore fresh(path_);
+  EXPECT_FALSE(fresh.options().fullscreen);
+  EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
 }  // namespace
