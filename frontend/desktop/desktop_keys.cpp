@@ -122,7 +122,9 @@ void DesktopShortcuts::Update(float) {
     CallOperation(gameObject(), manager->Model().player_info.is_on_map ? "HideMap" : "ShowMap", {});
     return;
   }
-  // The office switcher's rooms: the home room, then each office that is owned.
+  // The office switcher's rooms: the home room, then each office that is owned; only in the
+  // office itself (in the town the room behind the map would move unseen).
+  if (manager->Model().player_info.is_on_map) return;
   const bool owned[] = {true, state.office_0, state.office_1, state.office_2, state.office_3};
   if (!(state.office_0 || state.office_1 || state.office_2 || state.office_3)) return;
   const KeyAction keys[] = {KeyAction::Office1, KeyAction::Office2, KeyAction::Office3, KeyAction::Office4,

@@ -38,9 +38,10 @@ class DialogKeys : public engine::Component {
 };
 
 // The office's shortcuts, on the game scene's controller object: Escape closes the window
-// opened last or, with none open, opens the options; the map key opens (or closes) the town
-// map; the office keys 1 to 5 switch rooms once an office is owned (1 the home room, 2 to 5
-// the offices owned). The map and the offices answer only with no window open; they call the
+// opened last or, with none open, opens the options; the map key opens the town map and, in
+// the town (on the map or in a place), goes back to the office; the office keys 1 to 5 switch
+// rooms in the office once an office is owned (1 the home room, 2 to 5 the offices, each once
+// owned). The map and the offices answer only with no window open; they call the
 // controller's operations by name (ShowMap, HideMap, SwitchToOffice), so they work as soon as
 // those exist.
 class DesktopShortcuts : public engine::Component {
