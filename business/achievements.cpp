@@ -71,12 +71,16 @@ void GameManager::SetPlayerGlobalStats(std::string state, double value) {
     case StatReport::Kind::kIncrement: {
       const int steps = SaturateToInt(added);
       if (steps <= 0) return;
-      const bool completes = *counter >= report->total;
-      game_service_->IncrementAchievement(
-          achievement, steps, WhileAlive([achievement, description, completes](GameManager& self, bool taken) {
-            if (taken && completes) engine::Prefs::SetInt(CompletedPref(achievement), 1);
-            self.LogUnlockAchievementEvent(description);
-          }));
+      game_service_->IncrementAchievement(achievement, steps, WhileAlive([description](GameManager& self, bool) {
+                                            self.LogUnlockAchievementEvent(description);
+                                          }));
+      // Steps sent while the service was away are lost there, so the lifetime counter decides:
+      // once it has reached the size the achievement is reported complete, until the service
+      // takes that.
+      if (*counter >= report->total)
+        game_service_->ReportProgress(achievement, 100.0, WhileAlive([achievement](GameManager&, bool taken) {
+                                        if (taken) engine::Prefs::SetInt(CompletedPref(achievement), 1);
+                                      }));
       return;
     }
     case StatReport::Kind::kUnlockOver:

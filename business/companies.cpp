@@ -1,5 +1,6 @@
 // The investment market: the companies' daily drift and income, and share purchases.
 #include <algorithm>
+#include <cmath>
 
 #include "business/company_shares.h"
 #include "core/action_transaction.h"
@@ -13,7 +14,12 @@ namespace {
 engine::Random& Draw() { return engine::Random::Global(); }
 
 constexpr double kSharePurchaseExp = 100.0;
-constexpr float kTraderShare = 0.25f;
+
+// Shares are bought in whole tenths of a percent but summed in single precision, so a quarter
+// bought as fourteen 1 %, one 10 % and one more 1 % sums to a hair under 0.25. The holding is
+// read to the nearest tenth of a percent.
+constexpr long kTraderThousandths = 250;
+bool HoldsAQuarter(float share) { return std::lround(static_cast<double>(share) * 1000.0) >= kTraderThousandths; }
 
 }  // namespace
 
@@ -66,7 +72,7 @@ Refusal GameManager::BuyCompany(int company, int value) {
   companies.payments += price;
   bought.my_percentage += ShareFraction(value);
   // Reported again on every later purchase of a company held at a quarter or more.
-  if (bought.my_percentage >= kTraderShare) UnlockTraderAchievement();
+  if (HoldsAQuarter(bought.my_percentage)) UnlockTraderAchievement();
   if (bought.my_percentage >= 1.0f) {
     bought.my_percentage = 1.0f;
     bought.my_company = true;

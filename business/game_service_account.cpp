@@ -10,8 +10,8 @@ namespace gigsmith {
 LocalGameServiceAccount GameServiceAccount() {
   LocalGameServiceAccount account;
   for (const char* id : GameServiceIds::kAchievements) {
-    // No moment of the game unlocks the growth achievement yet: it is kept out of the list
-    // rather than shown as a goal the player cannot reach.
+    // The growth achievement is the account's surprise: won with the first office bought, and
+    // kept out of the list until then.
     const bool hidden = std::string_view(id) == GameServiceIds::achievement_growth;
     account.achievements.push_back({id, AchievementSteps(id), hidden});
   }

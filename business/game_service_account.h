@@ -5,8 +5,8 @@
 namespace gigsmith {
 
 // The game-service account as this build defines it for the local service: every achievement
-// of GameServiceIds with its steps as the game reports them (hiding the one the game has no
-// moment for), and the four leaderboards.
+// of GameServiceIds with its steps as the game reports them (the growth achievement hidden until
+// it is won), and the four leaderboards.
 LocalGameServiceAccount GameServiceAccount();
 
 }  // namespace gigsmith

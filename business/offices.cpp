@@ -1,5 +1,5 @@
-// The offices: buying one (its seats for the team, its experience, the move into it) and
-// moving between the rooms the player owns.
+// The offices: buying one (its seats for the team, its experience, the move into it, the growth
+// achievement) and moving between the rooms the player owns.
 #include "core/action_transaction.h"
 #include "core/game_manager.h"
 
@@ -46,14 +46,19 @@ Refusal GameManager::CanBuyOffice(int office) const {
 
 Refusal GameManager::BuyOffice(int office) {
   if (const Refusal refusal = CanBuyOffice(office); refusal != Refusal::None) return refusal;
-  ActionTransaction action(*this);
-  const OfficeDetail& detail = *game_database.Office(office);
-  OfficeFlag(game_data.game_state, office) = true;
-  game_data.game_state.current_room = office + 1;  // the player moves in at once; the camera follows
-  game_data.team.max_team += detail.seats;
-  AddExp(detail.exp, false);
-  AddMoneyOn(MoneyLine::Purchases, -detail.price, false);
-  SaveGame();
+  {
+    ActionTransaction action(*this);
+    const OfficeDetail& detail = *game_database.Office(office);
+    OfficeFlag(game_data.game_state, office) = true;
+    game_data.game_state.current_room = office + 1;  // the player moves in at once; the camera follows
+    game_data.team.max_team += detail.seats;
+    AddExp(detail.exp, false);
+    AddMoneyOn(MoneyLine::Purchases, -detail.price, false);
+    SaveGame();
+  }
+  // The business has outgrown the home room: reported once the purchase is kept, again with
+  // every later office (the service keeps it won).
+  UnlockGrowthAchievement();
   return Refusal::None;
 }
 

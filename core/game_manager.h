@@ -331,7 +331,9 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   void CompleteCurrentQuest();
 
   // Achievements and lifetime counters (business/achievements.cpp). The unlocks are reported
-  // with progress 100 every time; the answer is logged to analytics.
+  // with progress 100 every time; the answer is logged to analytics. First run: the tutorial's
+  // last step; businessman: a product released, a business bought; trader: a share purchase
+  // leaving a quarter or more of the company; growth: an office bought.
   void UnlockFirstRunAchievement();
   void UnlockBusinessmanAchievement();
   void UnlockTraderAchievement();
@@ -474,7 +476,8 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   // Buying office `office` of the catalogue: refused for an office it does not list
   // (UnknownItem), one already owned (AlreadyOwned), a level below its level_need
   // (LevelTooLow) and a purse short of its price (NotEnoughMoney). The purchase sets the
-  // office's flag, moves the player in, adds its seats to max_team and its experience.
+  // office's flag, moves the player in, adds its seats to max_team and its experience; once kept,
+  // it reports the growth achievement (the first office takes the business out of the home room).
   Refusal CanBuyOffice(int office) const;
   Refusal BuyOffice(int office);
   // Moving to room `room`: the home room always, an office once owned (NotOwned), any other

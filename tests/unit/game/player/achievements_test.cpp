@@ -168,6 +168,20 @@ TEST_F(AchievementsTest, AnAchievementTheServiceTookAsCompleteIsNotReportedAgain
   manager.SetPlayerGlobalStats("events_completed", 1);
   EXPECT_TRUE(Reports().empty());
 
+  // Steps the service lost (its answers failed while it was away) do not keep the achievement
+  // from being won: once the counter reaches the size it is reported complete, until taken.
+  manager.game_data.stats.contract_complete = 199;
+  manager.SetPlayerGlobalStats("contract_complete", 1);
+  EXPECT_EQ(Reports(),
+            (Strings{"IncrementAchievement achievement_gigsmith 1", "ReportProgress achievement_gigsmith 100.000000"}));
+  EXPECT_EQ(AnswerAll(false), Strings{"200 contracts achievement"}) << "logged once, for the increment";
+  manager.SetPlayerGlobalStats("contract_complete", 1);
+  EXPECT_EQ(Reports().size(), 2u) << "not taken: reported complete again";
+  AnswerAll(true);
+  EXPECT_EQ(engine::Prefs::GetInt("A_achievement_gigsmith"), 1);
+  manager.SetPlayerGlobalStats("contract_complete", 1);
+  EXPECT_TRUE(Reports().empty());
+
   // Leaderboards are always reported; the increment beside one stops on its own.
   manager.game_data.stats.day_ended = 49;
   manager.SetPlayerGlobalStats("day_ended", 1);
