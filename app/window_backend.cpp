@@ -65,6 +65,9 @@ WindowBackend::WindowBackend(const WindowOptions& options) : options_(options), 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Losing the focus keeps the game running, fullscreen too: only a minimised window pauses it
+  // (some SDL versions minimise a fullscreen window when it loses the focus).
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
   int width = std::max(kMinWidth, engine::Prefs::GetInt(kWidthKey, 1280));
   int height = std::max(kMinHeight, engine::Prefs::GetInt(kHeightKey, 720));
