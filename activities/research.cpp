@@ -45,6 +45,23 @@ bool IsResearched(const ResearchModel& research, int category, int item) {
   });
 }
 
+bool AllResearched(const GameDatas& datas, const ResearchModel& research) {
+  for (int category = 0; category < GameDatas::kResearchCategories; ++category)
+    for (std::size_t item = 0; item < ResearchItems(datas, category).size(); ++item)
+      if (!IsResearched(research, category, static_cast<int>(item))) return false;
+  return true;
+}
+
+void GameManager::ReachResearchQuestWhenTreeDone() {
+  QuestState& quest = game_data.quest_state;
+  const auto& quests = game_database.QuestsDB;
+  if (quest.current_quest < 0 || static_cast<std::size_t>(quest.current_quest) >= quests.size()) return;
+  const QuestItem& item = quests[static_cast<std::size_t>(quest.current_quest)];
+  // Set directly, not reported: no research happened, so no lifetime counter may grow.
+  if (item.type == "research_complete" && AllResearched(game_database, game_data.research))
+    quest.cuest_counter = item.counter_max;
+}
+
 void GameManager::AddResearchPoints(int points) {
   game_data.research.points += points;
   OnResPointsAdded.Raise();
@@ -119,7 +136,8 @@ void GameManager::ProcessResearch() {
   if (detail != nullptr) game_data.research.list.push_back(RI_Value{work.res_cat_id, work.res_item_id, true, 0});
   work.currentContract = ContractInfo{};
   work.generatedContract.clear();
-  UpdateQuestCounter("research_complete", 1, false, false);
+  // The last item of the tree reaches a research quest at once: nothing is left to count.
+  UpdateQuestCounter("research_complete", 1, AllResearched(game_database, game_data.research), false);
   SaveGame();
   OnResearchEnded.Raise();
 }

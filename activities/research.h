@@ -14,5 +14,7 @@ const ResearchDetail* FindResearchItem(const GameDatas& datas, int category, int
 
 // Whether the research list holds the item as researched.
 bool IsResearched(const ResearchModel& research, int category, int item);
+// Whether every item of the four catalogues is researched: nothing is left to research.
+bool AllResearched(const GameDatas& datas, const ResearchModel& research);
 
 }  // namespace gigsmith

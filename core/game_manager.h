@@ -215,6 +215,9 @@ class GameManager : public engine::Component, public RewardedVideoListener {
   Refusal BuyResearch(int category, int item);
   void StartResearch(int category, int item);
   void ProcessResearch();
+  // A current "research_complete" quest is reached at once when the whole tree is researched:
+  // no research is left to count it (run when a quest begins and after loading).
+  void ReachResearchQuestWhenTreeDone();
 
   // Products (activities/projects.cpp): the design screen hands over the new product record.
   // Refused while a work runs (WorkRunning) or a product is on the market (AlreadyOwned), for a

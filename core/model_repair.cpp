@@ -45,6 +45,7 @@ void GameManager::AfterModelLoaded() {
   std::vector<TeamMemeber>& members = game_data.team.members;
   if (members.size() < static_cast<std::size_t>(TeamInfo::kSeats)) members = std::vector<TeamMemeber>(TeamInfo::kSeats);
   RepairIndices();
+  ReachResearchQuestWhenTreeDone();
   if (!game_data.companies.generated) UpdateCompanies();
   game_data.game_state.has_kitty = true;
   game_data.game_state.has_posters = true;

@@ -40,6 +40,7 @@ void GameManager::CompleteCurrentQuest() {
   quest.cuest_counter = 0;
   quest.current_quest += 1;
   UpdateQuestCounter("quests_complete", 1, false, false);
+  ReachResearchQuestWhenTreeDone();
   LogQuestComplete(quest.current_quest - 1);
   SaveGame();
 }

@@ -123,4 +123,52 @@ TEST_F(ResearchTest, ARestoredResearchOutsideTheCatalogueEndsWithoutARecord) {
 }
 
 }  // namespace
+// A research quest cannot wait for a research that no longer exists. With the whole tree
+// researched it is reached at once: when the last item ends while it runs, when it begins
+// after the tree was done, and when a save stuck at it is loaded. A tree with an item left
+// counts one by one, and the quest reached without a research adds nothing to the lifetime
+// counter.
+TEST_F(ResearchTest, AResearchQuestIsReachedOnceNothingIsLeftToResearch) {
+  manager->game_database.QuestsDB = {
+      {"day_ended", 1, 0.0, 0.0, 0.0}, {"research_complete", 10, 0.0, 0.0, 0.0}, {"wait_new_quests", 1, 0.0, 0.0, 0.0}};
+  const GameDatas& datas = manager->game_database;
+  std::vector<RI_Value>& list = model().research.list;
+  list.clear();
+  for (int category = 0; category < GameDatas::kResearchCategories; ++category)
+    for (int item = 0; item < static_cast<int>(ResearchItems(datas, category).size()); ++item)
+      if (category != 3 || item != 0) list.push_back(RI_Value{category, item, true, 0});
+  QuestState& quest = model().quest_state;
+  const auto research_last = [&] {
+    manager->StartResearch(3, 0);
+    work().current_points = work().max_points;
+    manager->ProcessResearch();
+  };
+
+  // One item left: a quest that begins counts from 0.
+  quest = {0, 1};
+  manager->CompleteCurrentQuest();
+  EXPECT_EQ(quest, (QuestState{1, 0}));
+  // The last item ends while the quest runs: the quest is reached.
+  quest = {1, 3};
+  research_last();
+  EXPECT_EQ(quest, (QuestState{1, 10}));
+  EXPECT_TRUE(AllResearched(datas, model().research));
+
+  // The quest begins after the tree was done.
+  const double researched = model().stats.research_complete;
+  quest = {0, 1};
+  manager->CompleteCurrentQuest();
+  EXPECT_EQ(quest, (QuestState{1, 10}));
+  // A save stuck at the quest is mended when it is loaded.
+  quest = {1, 4};
+  manager->AfterModelLoaded();
+  EXPECT_EQ(quest, (QuestState{1, 10}));
+  EXPECT_EQ(model().stats.research_complete, researched) << "no research happened";
+
+  // Another quest is left alone.
+  quest = {0, 0};
+  manager->AfterModelLoaded();
+  EXPECT_EQ(quest, (QuestState{0, 0}));
+}
+
 }  // namespace gigsmith
