@@ -5,7 +5,10 @@
 // chain has ended and the company is whole (or a cap of days), printing one line per day end
 // and then the days of the milestones.
 //
-//   career [--seed N] [--days N] [--class 0|1|2] [--quiet]
+//   career [--seed N] [--days N] [--class 0|1|2] [--quiet] [--assets DIR]
+//
+// --assets reads catalogue.json and content.json from DIR instead of assets/catalogue/, to try a
+// change of the content before making it.
 //
 // The whole company: all four offices (the 14 seats), every seat taken, the three businesses
 // (bar, shop, consulting) and a controlling share (more than half) of one listed company.
@@ -91,7 +94,8 @@ struct Moment {
 
 class Career {
  public:
-  Career(int seed, int player_class, bool quiet) : class_(player_class), quiet_(quiet), mine_(seed * 7919 + 17) {
+  Career(int seed, int player_class, bool quiet, const fs::path& assets)
+      : class_(player_class), quiet_(quiet), mine_(seed * 7919 + 17) {
     folder_ = fs::temp_directory_path() / ("gigsmith-career-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -104,8 +108,8 @@ class Career {
     engine::GameObject* object = scene->CreateRoot("GAME_MANAGER");
     object->AddComponent<LocalizationManager>()->languageFiles = {(kSource / "assets/lang/en.xml").string()};
     gm_ = object->AddComponent<GameManager>();
-    gm_->catalogue = (kSource / "assets/catalogue/catalogue.json").string();
-    gm_->content = (kSource / "assets/catalogue/content.json").string();
+    gm_->catalogue = (assets / "catalogue.json").string();
+    gm_->content = (assets / "content.json").string();
     // The office's surprises as the game scene runs them: a bot with its hit area, and the races.
     engine::GameObject* controller = scene->CreateRoot("GameController");
     bot_ = controller->CreateChild("Bot");
@@ -795,6 +799,7 @@ class Career {
 int main(int argc, char** argv) {
   int seed = 1, days = 720, player_class = 0;
   bool quiet = false;
+  fs::path assets = kSource / "assets/catalogue";
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (flag == "--quiet") {
@@ -802,6 +807,10 @@ int main(int argc, char** argv) {
       continue;
     }
     if (i + 1 >= argc) break;
+    if (flag == "--assets") {
+      assets = argv[++i];
+      continue;
+    }
     const int value = std::atoi(argv[++i]);
     if (flag == "--seed")
       seed = value;
@@ -810,6 +819,6 @@ int main(int argc, char** argv) {
     else if (flag == "--class")
       player_class = std::clamp(value, 0, 2);
   }
-  Career career(seed, player_class, quiet);
+  Career career(seed, player_class, quiet, assets);
   return career.Play(days);
 }

@@ -3,7 +3,7 @@
 table of docs/balance.md: for each milestone the median day and the range over the runs, the
 median play hours, and for each quest the median day it was completed.
 
-    tools/career/summary.py [--career build/tools/career/career] [--seeds 5] [--jobs 6]
+    tools/career/summary.py [--career build/tools/career/career] [--seeds 5] [--jobs 6] [--assets DIR]
 """
 import argparse
 import re
@@ -12,8 +12,8 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 
 
-def play(career, seed, player_class):
-    out = subprocess.run([career, "--seed", str(seed), "--class", str(player_class), "--quiet"],
+def play(career, seed, player_class, extra):
+    out = subprocess.run([career, "--seed", str(seed), "--class", str(player_class), "--quiet"] + extra,
                          capture_output=True, text=True, check=False)
     milestones, quests, end = {}, {}, ""
     section = None
@@ -50,10 +50,12 @@ def main():
     parser.add_argument("--career", default="build/tools/career/career")
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--jobs", type=int, default=6)
+    parser.add_argument("--assets", help="folder with catalogue.json and content.json to try")
     args = parser.parse_args()
     plan = [(seed, c) for c in range(3) for seed in range(1, args.seeds + 1)]
     with ThreadPoolExecutor(args.jobs) as pool:
-        runs = list(pool.map(lambda sc: play(args.career, *sc), plan))
+        extra = ["--assets", args.assets] if args.assets else []
+        runs = list(pool.map(lambda sc: play(args.career, *sc, extra), plan))
     n = len(runs)
     names = []
     for r in runs:
