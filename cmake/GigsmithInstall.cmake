@@ -4,8 +4,13 @@
 #   share/applications/io.gigsmith.Gigsmith.desktop    the launcher
 #   share/icons/hicolor/scalable/apps/io.gigsmith.Gigsmith.svg
 #   share/metainfo/io.gigsmith.Gigsmith.metainfo.xml   the software centre's description
+#   share/doc/gigsmith/copyright, changelog.gz         who made what (Twemoji: CC-BY 4.0); releases
+#   share/man/man6/gigsmith.6.gz                       the manual page
 # The installed program finds its assets from its own place (bin/../share/gigsmith/assets).
 include(GNUInstallDirs)
+# Folders are world-readable whatever the umask of the one who installs or packs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 
 set(GIGSMITH_APP_ID io.gigsmith.Gigsmith)
 set(GIGSMITH_INSTALL_ASSETS ${CMAKE_INSTALL_DATADIR}/gigsmith/assets)
@@ -20,24 +25,49 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/music ${PROJECT_BINARY_DIR}/asset
         DESTINATION ${GIGSMITH_INSTALL_ASSETS} OPTIONAL)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/npm/node_modules/@twemoji/svg/
         DESTINATION ${GIGSMITH_INSTALL_ASSETS}/icons/twemoji OPTIONAL
-        FILES_MATCHING PATTERN "*.svg" PATTERN "LICENSE*")
+        FILES_MATCHING PATTERN "*.svg")
 
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${linux_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gigsmith)
+# The changelog and the manual page go compressed, as Debian keeps them (gzip -n: no time stamp,
+# so their bytes depend on the sources only).
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+foreach(page changelog gigsmith.6)
+  execute_process(COMMAND gzip -9nc ${linux_dir}/${page} OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/${page}.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${linux_dir}/${page})
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gigsmith)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/gigsmith.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${linux_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME gigsmith)
 
 # cpack -G DEB (from the build folder) makes gigsmith_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME gigsmith)
 set(CPACK_PACKAGE_VENDOR "Gigsmith team")
 set(CPACK_PACKAGE_CONTACT "Gigsmith team <team@gigsmith.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Live as a self-employed software developer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A single-player life-and-career simulation. Take contracts, study, research,
+ship your own app or game, hire a team, buy shares and businesses, tune your
+computer, and keep your five needs from running out.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Found at run time, not linked: the fonts and the interface glyphs.
+# The package holds the program without its debugging sections (the build keeps them).
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Found at run time, not linked: the fonts and the interface glyphs. The libraries the program
+# links (SDL2 and its image, font and mixer parts, pugixml, the C++ runtime) are added at pack
+# time from dpkg-shlibdeps by packaging/cpack_options.cmake. The music and effects are Ogg
+# Vorbis files made at build time, so no soundfont is needed to play them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, bootstrap-icons")
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/GigsmithCPackOptions.cmake
+     INPUT ${PROJECT_SOURCE_DIR}/packaging/cpack_options.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/GigsmithCPackOptions.cmake)
 include(CPack)

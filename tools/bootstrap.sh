@@ -24,6 +24,8 @@ PACKAGES=(
   xvfb xauth openbox
   # the launcher's and the metainfo's validators
   desktop-file-utils appstream
+  # the package test's fresh Debian root (tests/install/deb_chroot.sh)
+  debootstrap
 )
 
 # npm fetches the pinned icon set; a machine with Node.js from elsewhere already has it,
