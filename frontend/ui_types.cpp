@@ -2,6 +2,7 @@
 
 #include "frontend/account_status.h"
 #include "frontend/achievement_toast.h"
+#include "frontend/desktop/cover_parent.h"
 #include "frontend/desktop/desktop_keys.h"
 #include "frontend/desktop/options_page.h"
 #include "frontend/desktop/save_indicator.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes(engine::TypeRegistry& types) {
   types.Add<SaveIndicator>();
   types.Add<DesktopShortcuts>();
   types.Add<TooltipPresenter>();
+  types.Add<CoverParent>();
   types.Add<TutorialManager>();
   types.Add<TutorialPage>();
   types.Add<AchievementRow>();

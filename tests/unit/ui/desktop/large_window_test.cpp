@@ -1,0 +1,48 @@
+// The town's backdrops on large windows: at every interface scale a window larger than the
+// backdrop's picture still sees no edge of it (the map may show its sky and pavement above and
+// below, never a bare side).
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "unit/ui/support/ui_fixture.h"
+
+namespace gigsmith::testing {
+namespace {
+
+class LargeWindowTest : public UiFixture {};
+
+TEST_F(LargeWindowTest, TownBackdropsCoverTheWindowAtEveryShapeAndScale) {
+  struct Place {
+    const char* path;
+    bool covers_height;
+  };
+  const Place places[] = {
+      {"Canvas/Map", false}, {"Canvas/BarUI", true}, {"Canvas/MallUI", true}, {"Canvas/ConsultUI", true}};
+  const engine::Vec2 windows[] = {{1366.0f, 768.0f}, {2560.0f, 1440.0f}, {1024.0f, 768.0f}, {3440.0f, 1440.0f}};
+  for (int percent : {75, 125, 200}) {
+    engine::Canvas::SetPlayerScale(percent, 1.0f);
+    for (engine::Vec2 window : windows) {
+      Open(GameSceneXml(), {}, "Office", window);
+      for (const Place& place : places) {
+        const std::string where = std::string(place.path) + " at " + std::to_string(static_cast<int>(window.x)) + "x" +
+                                  std::to_string(static_cast<int>(window.y)) + ", " + std::to_string(percent) + " %";
+        Show(place.path, true);
+        Frame();
+        Frame();
+        const auto* picture = Get<engine::RectTransform>(std::string(place.path) + "/Picture");
+        ASSERT_NE(picture, nullptr) << where;
+        const engine::Rect r = picture->screenRect();
+        EXPECT_TRUE(r.x <= 0.5f && r.right() >= window.x - 0.5f) << where << ": from " << r.x << " to " << r.right();
+        if (place.covers_height) {
+          EXPECT_TRUE(r.y <= 0.5f && r.bottom() >= window.y - 0.5f)
+              << where << ": from " << r.y << " to " << r.bottom();
+        }
+        Show(place.path, false);
+      }
+    }
+  }
+  engine::Canvas::ClearPlayerScale();
+}
+
+}  // namespace
+}  // namespace gigsmith::testing
