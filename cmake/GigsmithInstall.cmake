@@ -2,7 +2,7 @@
 #   bin/gigsmith                                       the program
 #   share/gigsmith/assets/                             scenes, art, texts, the built sounds and icons
 #   share/applications/io.gigsmith.Gigsmith.desktop    the launcher
-#   share/icons/hicolor/scalable/apps/io.gigsmith.Gigsmith.svg
+#   share/icons/hicolor/scalable/apps/io.gigsmith.Gigsmith.svg, and 48x48 to 256x256 PNGs of it
 #   share/metainfo/io.gigsmith.Gigsmith.metainfo.xml   the software centre's description
 #   share/doc/gigsmith/copyright, changelog.gz         who made what (Twemoji: CC-BY 4.0); releases
 #   share/man/man6/gigsmith.6.gz                       the manual page
@@ -30,6 +30,23 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/npm/node_modules/@twemoji/svg/
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The raster sizes of the icon, drawn from the SVG at build time (packaging/linux/icon_png.cpp).
+add_executable(gigsmith_icon_png ${linux_dir}/icon_png.cpp)
+target_link_libraries(gigsmith_icon_png PRIVATE PkgConfig::SDL2)
+gigsmith_warnings(gigsmith_icon_png)
+set(icon_pngs "")
+foreach(size 48 64 128 256)
+  set(png_dir ${PROJECT_BINARY_DIR}/packaging/icons/${size}x${size})
+  add_custom_command(OUTPUT ${png_dir}/${GIGSMITH_APP_ID}.png
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+                     COMMAND gigsmith_icon_png ${linux_dir}/${GIGSMITH_APP_ID}.svg ${size} ${png_dir}/${GIGSMITH_APP_ID}.png
+                     DEPENDS gigsmith_icon_png ${linux_dir}/${GIGSMITH_APP_ID}.svg
+                     COMMENT "Drawing the launcher icon at ${size}x${size}")
+  list(APPEND icon_pngs ${png_dir}/${GIGSMITH_APP_ID}.png)
+  install(FILES ${png_dir}/${GIGSMITH_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(gigsmith_launcher_icons ALL DEPENDS ${icon_pngs})
+add_dependencies(gigsmith gigsmith_launcher_icons)
 install(FILES ${linux_dir}/${GIGSMITH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${linux_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gigsmith)
 # The changelog and the manual page go compressed, as Debian keeps them (gzip -n: no time stamp,

@@ -59,7 +59,7 @@ echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --info "$deb" | sed -n '/^ Package:/,$p'
 
 # What it holds: the libraries it links among its dependencies, its size, the program, the
-# launcher with its icon, the metainfo, the credits, the built sounds and the Twemoji set.
+# launcher with its icons, the metainfo, the credits, the built sounds and the Twemoji set.
 depends=$(dpkg-deb --field "$deb" Depends)
 for need in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 fonts-noto-core bootstrap-icons; do
   [[ ", $depends," == *", $need "* || ", $depends," == *", $need,"* ]] || fail "Depends lacks $need: $depends"
@@ -67,7 +67,7 @@ done
 [ -n "$(dpkg-deb --field "$deb" Installed-Size)" ] || fail "no Installed-Size"
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/gigsmith ./usr/share/applications/io.gigsmith.Gigsmith.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/io.gigsmith.Gigsmith.svg \
+  ./usr/share/icons/hicolor/scalable/apps/io.gigsmith.Gigsmith.svg ./usr/share/icons/hicolor/48x48/apps/io.gigsmith.Gigsmith.png \
   ./usr/share/metainfo/io.gigsmith.Gigsmith.metainfo.xml ./usr/share/doc/gigsmith/copyright \
   ./usr/share/gigsmith/assets/scenes/Menu.xml; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
@@ -77,8 +77,15 @@ for folder in music sfx icons/twemoji; do
     fail "the package lacks the built assets/$folder"
 done
 if grep -q "^\./usr/share/gigsmith/assets/audio/" <<<"$contents"; then fail "the package holds the sound sources"; fi
-dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/gigsmith/copyright | grep -q "CC-BY 4.0" ||
-  fail "the copyright file does not credit Twemoji's CC-BY 4.0"
+packed() { dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/$1"; }
+packed doc/gigsmith/copyright | grep -q "CC-BY 4.0" || fail "the copyright file does not credit Twemoji's CC-BY 4.0"
+# The software centre, the changelog and the manual page name the version the package has.
+version=$(dpkg-deb --field "$deb" Version)
+named=("$(packed metainfo/io.gigsmith.Gigsmith.metainfo.xml | grep -o -m 1 '<release version="[^"]*"' | cut -d'"' -f2)"
+  "$(packed doc/gigsmith/changelog.gz | gzip -dc | sed -n '1s/^gigsmith (\([^)]*\)).*/\1/p')"
+  "$(packed man/man6/gigsmith.6.gz | gzip -dc | sed -n 's/^\.TH .*"Gigsmith \([^"]*\)".*/\1/p')")
+[ "${named[*]}" = "$version $version $version" ] ||
+  fail "version $version, but metainfo, changelog and manual page name: ${named[*]}"
 
 # A fresh root, made once: this release's minimal base, nothing else.
 base="$work/base"
