@@ -107,6 +107,38 @@ bool ExpectFileLines(const std::vector<std::string>& w, std::string& error) {
   return false;
 }
 
+// A model field compared with a value: `=` (numbers exactly, other values as texts), `>=`, `<=`.
+struct FieldCondition {
+  std::string key, op = "=", value;
+  std::optional<double> target;
+
+  std::string Wanted() const { return op == "=" ? value : op + " " + value; }
+  // Whether it holds now; `now` gets the field's value, `error` says why it cannot be read.
+  bool Holds(std::string& now, std::string& error) const {
+    engine::ScriptModel* model = engine::ScriptModel::Current();
+    if (model == nullptr) return (error = "no game model"), false;
+    if (!model->Get(key, now, error)) return false;
+    const auto actual = engine::ParseDouble(now);
+    if (op == "=") return (actual && target) ? *actual == *target : now == value;
+    if (!actual) return false;
+    return op == ">=" ? *actual >= *target : *actual <= *target;
+  }
+};
+
+// KEY [=|>=|<=] VALUE
+bool ParseCondition(const std::vector<std::string>& w, FieldCondition& condition, std::string& error) {
+  if (w.size() != 2 && w.size() != 3) return (error = "a condition is KEY [=|>=|<=] VALUE"), false;
+  condition.key = w[0];
+  if (w.size() == 3) condition.op = w[1];
+  condition.value = w.back();
+  if (condition.op != "=" && condition.op != ">=" && condition.op != "<=")
+    return (error = "a condition compares with =, >= or <=, not \"" + condition.op + "\""), false;
+  condition.target = engine::ParseDouble(condition.value);
+  if (condition.op != "=" && !condition.target)
+    return (error = condition.op + " needs a number, not \"" + condition.value + "\""), false;
+  return true;
+}
+
 void DumpObject(const engine::GameObject& object, int depth, std::ostream& out) {
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
   if (!object.activeSelf()) out << " [inactive]";
@@ -210,19 +242,30 @@ bool ScenarioRunner::RunLines(const std::vector<Line>& lines, std::size_t begin,
     const Line& line = lines[i];
     std::string error = line.error;
     if (error.empty() && line.words[0] == "repeat") {
-      const auto count = line.words.size() == 2 ? engine::ParseInt(line.words[1]) : std::nullopt;
-      if (!count || *count < 0) {
-        error = "usage: repeat N (0 or more) ... end";
-      } else {
+      // repeat N [until KEY [=|>=|<=] VALUE]: the condition is checked before each round.
+      const std::vector<std::string>& w = line.words;
+      const int count = w.size() >= 2 ? engine::ParseInt(w[1]).value_or(-1) : -1;
+      FieldCondition until;
+      const bool has_until = w.size() > 2;
+      if (count < 0 || (w.size() != 2 && (w.size() < 5 || w[2] != "until"))) {
+        error = "usage: repeat N [until KEY [=|>=|<=] VALUE] ... end";
+      } else if (!has_until || ParseCondition({w.begin() + 3, w.end()}, until, error)) {
         const auto body_end = static_cast<std::size_t>(line.block_end);
-        for (int round = 1; round <= *count; ++round) {
+        std::string now;
+        int round = 1;
+        for (; round <= count; ++round) {
+          if (has_until && (until.Holds(now, error) || !error.empty())) break;
           if (RunLines(lines, i + 1, body_end, source_name)) continue;
           if (!quit_)
-            out_ << "  in round " << round << " of " << *count << " of the repeat at line " << line.number << "\n";
+            out_ << "  in round " << round << " of " << count << " of the repeat at line " << line.number << "\n";
           return false;
         }
-        i = body_end;
-        continue;
+        if (error.empty() && has_until && round > count && !until.Holds(now, error) && error.empty())
+          error = until.key + " is " + now + " after " + std::to_string(count) + " rounds, expected " + until.Wanted();
+        if (error.empty()) {
+          i = body_end;
+          continue;
+        }
       }
     }
     if (error.empty() && line.words[0] == "end") error = "usage: end (closes a repeat)";
@@ -395,46 +438,30 @@ bool ScenarioRunner::AdvanceUntil(const std::vector<std::string>& w, std::string
   if (!seconds || *seconds < 0) return (error = w[0] + " needs seconds of 0 or more"), false;
   const std::string& subject = w[1];
   // What is compared: an object's state, or a model field against a value.
-  std::function<bool(std::string&)> reached;
+  std::function<bool(std::string&, std::string&)> reached;
   std::string wanted;
   if (w[0] == "advance-until-object") {
     const std::string& state = w[2];
     if (state != "active" && state != "inactive")
       return (error = "usage: advance-until-object PATH active|inactive SECONDS"), false;
     wanted = state;
-    reached = [this, &subject, &state](std::string& now) {
+    reached = [this, &subject, &state](std::string& now, std::string&) {
       engine::GameObject* object = app_.engine().scenes().Find(subject);
       now = object != nullptr && object->activeInHierarchy() ? "active" : "inactive";
       return now == state;
     };
   } else {
-    const std::string op = w.size() == 5 ? w[2] : "=";
-    if (op != "=" && op != ">=" && op != "<=")
-      return (error = "advance-until compares with =, >= or <=, not \"" + op + "\""), false;
-    wanted = w[w.size() - 2];
-    const auto target = engine::ParseDouble(wanted);
-    if (op != "=" && !target) return (error = op + " needs a number, not \"" + wanted + "\""), false;
-    if (op != "=") wanted = op + " " + wanted;
-    reached = [&subject, op, target, value = w[w.size() - 2]](std::string& now) {
-      engine::ScriptModel* model = engine::ScriptModel::Current();
-      std::string problem;
-      if (model == nullptr || !model->Get(subject, now, problem)) return false;
-      const auto actual = engine::ParseDouble(now);
-      if (op == "=") return (actual && target) ? *actual == *target : now == value;
-      if (!actual) return false;
-      return op == ">=" ? *actual >= *target : *actual <= *target;
-    };
+    FieldCondition condition;
+    if (!ParseCondition({w.begin() + 1, w.end() - 1}, condition, error)) return false;
+    wanted = condition.Wanted();
+    reached = [condition](std::string& now, std::string& problem) { return condition.Holds(now, problem); };
   }
   // Whole steps, as `advance` counts them: at most that much frame time passes.
   const long frames = static_cast<long>(std::floor(*seconds / app_.frame_step() + 1e-9));
-  std::string now;
-  for (long i = 0; !reached(now); ++i) {
+  std::string now, problem;
+  for (long i = 0; !reached(now, problem); ++i) {
+    if (!problem.empty()) return (error = problem), false;
     if (i == frames) {
-      if (now.empty() && w[0] == "advance-until") {
-        engine::ScriptModel* model = engine::ScriptModel::Current();
-        if (model == nullptr) return (error = "no game model"), false;
-        if (!model->Get(subject, now, error)) return false;
-      }
       error = subject + " is " + now + " after " + w.back() + " s, expected " + wanted;
       return false;
     }

@@ -77,6 +77,10 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
       {"frames 1\nrepeat 2\nframes 1\n", "test.txt:2: repeat 2\n  failed: repeat without end"},
       {"end\n", "failed: end without repeat"},
       {"repeat x\nend\n", "usage: repeat N"},
+      {"repeat 2 while a 1\nend\n", "usage: repeat N [until"},
+      {"wait-scene Menu\nrepeat 2 until player_info.level 5\nframes 1\nend\n",
+       "test.txt:2: repeat 2 until player_info.level 5\n  failed: player_info.level is 1 after 2 rounds, expected 5"},
+      {"wait-scene Menu\nrepeat 2 until player_info.nothing 5\nend\n", "nothing"},
       // Bounded waits fail with what they saw when the time is up.
       {"wait-scene Menu\nadvance-until player_info.level 7 0.5\n",
        "failed: player_info.level is 1 after 0.5 s, expected 7"},
@@ -99,9 +103,10 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
 
 TEST_F(ScenarioRunnerTest, QuitEndsTheScriptEarly) { EXPECT_EQ(Run("quit\nbogus\n"), 0); }
 
-TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndAdvanceUntilStopsWhenTheValueIsReached) {
+TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndTheWaitsStopWhenTheValueIsReached) {
   // The in-day clock counts game time: 2 x 3 rounds of 4 s, then a wait that stops at 30 s
-  // (not at its bound of 100 s), one that is met at once, and a notice that goes.
+  // (not at its bound of 100 s), one that is met at once, a notice that goes, and loops that
+  // stop once their condition holds (before the first round when it holds at once).
   EXPECT_EQ(Run("wait-scene Menu\nload-scene GameScene\nframes 1\nset player_info.time 0\n"
                 "repeat 2\n  repeat 3\n    advance 4\n  end\nend\nrepeat 0\n  bogus\nend\n"
                 "advance-until player_info.time >= 23.99 0\nadvance-until player_info.time <= 24.01 0\n"
@@ -109,6 +114,8 @@ TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndAdvanceUntilStopsWhenTheValueIsRe
                 "advance-until player_info.level 1 0\nexpect-invariants\n"
                 "call GameManager AddExp 200 false\nexpect-object Canvas/Notices/LevelUp active\n"
                 "advance-until-object Canvas/Notices/LevelUp inactive 3\n"
+                "set player_info.time 0\nrepeat 100 until player_info.time >= 12\n  advance 4\nend\n"
+                "advance-until player_info.time <= 12.1 0\nrepeat 3 until player_info.level 2\n  bogus\nend\n"
                 "repeat 1\nquit\nend\nbogus\n"),
             0)
       << output_.str();
