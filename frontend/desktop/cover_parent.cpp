@@ -8,7 +8,7 @@
 namespace gigsmith {
 
 void CoverParent::Reflect(engine::TypeBuilder<CoverParent>& type) {
-  type.Field("width", &CoverParent::width).Field("height", &CoverParent::height);
+  type.Field("width", &CoverParent::width).Field("height", &CoverParent::height).Field("area", &CoverParent::area);
 }
 
 float CoverParent::CoverScale(float picture_w, float picture_h, float area_w, float area_h, bool width, bool height) {
@@ -21,10 +21,11 @@ float CoverParent::CoverScale(float picture_w, float picture_h, float area_w, fl
 void CoverParent::Fit() {
   const auto* own = gameObject()->GetComponent<engine::RectTransform>();
   const engine::GameObject* parent = gameObject()->parent();
-  const auto* area = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
-  if (own == nullptr || area == nullptr || !area->laid_out()) return;
-  const engine::Rect& r = area->rect();
-  const float scale = CoverScale(own->sizeDelta.x, own->sizeDelta.y, r.w, r.h, width, height);
+  const auto* cover = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
+  if (own == nullptr || cover == nullptr || !cover->laid_out()) return;
+  const engine::Rect& r = cover->rect();
+  const engine::Vec2 size = area.x > 0.0f && area.y > 0.0f ? area : own->sizeDelta;
+  const float scale = CoverScale(size.x, size.y, r.w, r.h, width, height);
   engine::Vec3& local = gameObject()->transform.local_scale;
   local.x = local.y = scale;
 }
