@@ -6,8 +6,8 @@
 # (the build tree is out of reach inside the root): its screenshots equal those of the same
 # script played by PROGRAM in the build tree.
 #   deb_chroot.sh BUILD_DIR WORK_DIR SCRIPT PROGRAM
-# WORK_DIR keeps the fresh root and apt's downloads, so a second run neither bootstraps nor
-# downloads again. Skipped (77) where it cannot run: not root, no debootstrap, no mirror, no
+# WORK_DIR keeps the fresh root (some 200 MB) and apt's downloads, so a second run neither
+# bootstraps nor downloads again. Skipped (77) where it cannot run: not root, no debootstrap, no mirror, no
 # /proc to mount. Under CI (CI=true) a skip is a failure: there it must run.
 set -euo pipefail
 build=$(cd "$1" && pwd) work=$2 script=$(realpath "$3") program=$4
@@ -55,6 +55,7 @@ cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >"$work/cpack.lo
 debs=("$work"/deb/gigsmith_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single gigsmith_*.deb: ${debs[*]}"
 deb=${debs[0]}
+rm -rf "$work/deb/_CPack_Packages"  # cpack's staging copy of the whole install
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --info "$deb" | sed -n '/^ Package:/,$p'
 
@@ -104,9 +105,13 @@ unmount_all() {
     umount "$point" 2>/dev/null || umount -l "$point"
   done
 }
-trap unmount_all EXIT
-unmount_all
-rm -rf --one-file-system "$root"
+# The root goes at the end, passed or failed (some 500 MB); its logs and screenshots stay in WORK.
+remove_root() {
+  unmount_all
+  rm -rf --one-file-system "$root"
+}
+trap remove_root EXIT
+remove_root
 step "copying the fresh root"
 cp -a "$base" "$root"
 mount -t proc proc "$root/proc" || skip "cannot mount /proc in the root here"
@@ -168,6 +173,4 @@ for shot in "$work"/built/*.png; do
 done
 [ "$shots" -gt 0 ] || fail "the script took no screenshot to compare"
 
-unmount_all
-rm -rf --one-file-system "$root"
 step "the package installs and starts from its launcher"
