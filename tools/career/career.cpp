@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "activities/product_design.h"
@@ -96,9 +97,12 @@ class Career {
  public:
   Career(int seed, int player_class, bool quiet, const fs::path& assets)
       : class_(player_class), quiet_(quiet), mine_(seed * 7919 + 17) {
-    folder_ = fs::temp_directory_path() / ("gigsmith-career-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    // A folder of this run's own; the calls that cannot fail loudly here never throw.
+    std::error_code ignored;
+    folder_ = fs::temp_directory_path() / ("gigsmith-career-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(seed) + "-" + std::to_string(player_class));
+    fs::remove_all(folder_, ignored);
+    fs::create_directories(folder_, ignored);
     engine::Platform::SetPersistentDataPath(folder_.string());
     engine::Log::SetConsoleLevel(engine::Log::ConsoleLevel::None);
     engine_ = std::make_unique<engine::Engine>();
@@ -126,7 +130,8 @@ class Career {
   }
   ~Career() {
     engine_.reset();
-    fs::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   // Plays until the chain has ended and the company is whole, or `days` have passed.

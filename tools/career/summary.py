@@ -33,6 +33,8 @@ def play(career, seed, player_class, extra):
         q = re.match(r"\| (\d+) \| (\S+) \| (\d+) \| (\S+) \|$", line)
         if section == "quests" and q:
             quests[(int(q.group(1)), q.group(2))] = int(q.group(3))
+    if out.returncode not in (0, 1):
+        end += out.stderr.strip()[-2000:]
     return {"seed": seed, "class": player_class, "rc": out.returncode, "milestones": milestones,
             "quests": quests, "end": end.strip()}
 
