@@ -92,7 +92,10 @@ void ContractsUI::UpdateCurrentContract() {
     SetShown(row, used);
     if (!used) continue;
     const PerksNeeds& need = kind->Needs[i];
-    if (const PerkDetail* perk = scene::AtValue(perks, need.perkID)) scene::SetSprite(icon, perk->DetailSprite);
+    if (const PerkDetail* perk = scene::AtValue(perks, need.perkID)) {
+      scene::SetSprite(icon, perk->DetailSprite);
+      scene::NameSkillInTooltip(row, perk->Code);
+    }
     widgets::SetLabel(value, std::to_string(need.NeedValue));
   }
 }

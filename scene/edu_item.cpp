@@ -48,6 +48,7 @@ void EduItem::Awake() {
   ReadOffer();
   WriteTexts();
   scene::SetSprite(PerkAddsImage, PerkIcon);
+  scene::NameSkillInTooltip(PerkAddsPanel, PerkItem);
   CheckAvailable();
   is_initialized = true;
   if (LocalizationManager* locale = LocalizationManager::Instance())

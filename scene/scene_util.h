@@ -28,6 +28,9 @@ void PlaceAnimation(engine::Animator* animator, float normalized_time);
 void SetSprite(engine::Image* image, const engine::SpriteRef& sprite);
 void SetFill(engine::Image* image, float fraction);
 void Play(engine::AudioSource* source);
+// Names a skill in the tooltip of `object` (a chip whose icon is the skill's): the skill of the
+// catalogue's code ("speed") by its name in the languages ("UI_SKILL_SPEED").
+void NameSkillInTooltip(engine::GameObject* object, std::string_view skill_code);
 
 // The entry at `index`, or null when the index is outside the list.
 template <class T>

@@ -3,6 +3,9 @@
 
 #include "scene/contracts_ui.h"
 
+#include <map>
+
+#include "frontend/desktop/tooltip.h"
 #include "unit/ui/support/ui_fixture.h"
 
 namespace gigsmith::testing {
@@ -42,8 +45,13 @@ TEST_F(ContractsUITest, AnOfferShowsItsKindDaysPaymentExperienceSizeAndSkills) {
     ASSERT_EQ(Shown(slot), i < kind.Needs.size()) << slot;
     if (i >= kind.Needs.size()) continue;
     EXPECT_EQ(TextOf(slot + "/Value"), std::to_string(kind.Needs[i].NeedValue));
-    EXPECT_EQ(Get<engine::Image>(slot + "/Icon")->sprite.path,
-              manager().game_database.PerksDB[static_cast<std::size_t>(kind.Needs[i].perkID)].DetailSprite.path);
+    const PerkDetail& perk = manager().game_database.PerksDB[static_cast<std::size_t>(kind.Needs[i].perkID)];
+    EXPECT_EQ(Get<engine::Image>(slot + "/Icon")->sprite.path, perk.DetailSprite.path);
+    // Resting on the chip names the skill of its icon.
+    const std::map<std::string, std::string> names = {
+        {"speed", "Speed"},         {"development", "Development"}, {"design", "Design"}, {"art", "Art"},
+        {"marketing", "Marketing"}, {"management", "Management"},   {"apps", "Apps"},     {"games", "Games"}};
+    EXPECT_EQ(Get<Tooltip>(slot)->Text(), names.at(perk.Code)) << slot;
   }
   EXPECT_FALSE(Interactable("Next")) << "one offer: nothing to browse";
   EXPECT_FALSE(Interactable("Previous"));
