@@ -245,23 +245,24 @@ bool ScenarioRunner::RunLines(const std::vector<Line>& lines, std::size_t begin,
       // repeat N [until KEY [=|>=|<=] VALUE]: the condition is checked before each round.
       const std::vector<std::string>& w = line.words;
       const int count = w.size() >= 2 ? engine::ParseInt(w[1]).value_or(-1) : -1;
-      FieldCondition until;
+      Condition until;
       const bool has_until = w.size() > 2;
-      if (count < 0 || (w.size() != 2 && (w.size() < 5 || w[2] != "until"))) {
-        error = "usage: repeat N [until KEY [=|>=|<=] VALUE] ... end";
-      } else if (!has_until || ParseCondition({w.begin() + 3, w.end()}, until, error)) {
+      if (count < 0 || (has_until && w[2] != "until" && w[2] != "until-object")) {
+        error = "usage: repeat N [until KEY [=|>=|<=] VALUE | until-object PATH active|inactive] ... end";
+      } else if (!has_until || MakeCondition(w[2] == "until-object", {w.begin() + 3, w.end()}, until, error)) {
         const auto body_end = static_cast<std::size_t>(line.block_end);
         std::string now;
         int round = 1;
         for (; round <= count; ++round) {
-          if (has_until && (until.Holds(now, error) || !error.empty())) break;
+          if (has_until && (until.holds(now, error) || !error.empty())) break;
           if (RunLines(lines, i + 1, body_end, source_name)) continue;
           if (!quit_)
             out_ << "  in round " << round << " of " << count << " of the repeat at line " << line.number << "\n";
           return false;
         }
-        if (error.empty() && has_until && round > count && !until.Holds(now, error) && error.empty())
-          error = until.key + " is " + now + " after " + std::to_string(count) + " rounds, expected " + until.Wanted();
+        if (error.empty() && has_until && round > count && !until.holds(now, error) && error.empty())
+          error =
+              until.subject + " is " + now + " after " + std::to_string(count) + " rounds, expected " + until.wanted;
         if (error.empty()) {
           i = body_end;
           continue;
@@ -433,41 +434,45 @@ bool ScenarioRunner::WaitScene(const std::string& name, double timeout, std::str
   return true;
 }
 
+bool ScenarioRunner::MakeCondition(bool object, const std::vector<std::string>& w, Condition& condition,
+                                   std::string& error) {
+  if (object) {
+    if (w.size() != 2 || (w[1] != "active" && w[1] != "inactive"))
+      return (error = "an object condition is PATH active|inactive"), false;
+    condition.subject = w[0];
+    condition.wanted = w[1];
+    condition.holds = [this, path = w[0], state = w[1]](std::string& now, std::string&) {
+      engine::GameObject* found = app_.engine().scenes().Find(path);
+      now = found != nullptr && found->activeInHierarchy() ? "active" : "inactive";
+      return now == state;
+    };
+    return true;
+  }
+  FieldCondition field;
+  if (!ParseCondition(w, field, error)) return false;
+  condition.subject = field.key;
+  condition.wanted = field.Wanted();
+  condition.holds = [field](std::string& now, std::string& problem) { return field.Holds(now, problem); };
+  return true;
+}
+
 bool ScenarioRunner::AdvanceUntil(const std::vector<std::string>& w, std::string& error) {
   const auto seconds = engine::ParseDouble(w.back());
   if (!seconds || *seconds < 0) return (error = w[0] + " needs seconds of 0 or more"), false;
-  const std::string& subject = w[1];
-  // What is compared: an object's state, or a model field against a value.
-  std::function<bool(std::string&, std::string&)> reached;
-  std::string wanted;
-  if (w[0] == "advance-until-object") {
-    const std::string& state = w[2];
-    if (state != "active" && state != "inactive")
-      return (error = "usage: advance-until-object PATH active|inactive SECONDS"), false;
-    wanted = state;
-    reached = [this, &subject, &state](std::string& now, std::string&) {
-      engine::GameObject* object = app_.engine().scenes().Find(subject);
-      now = object != nullptr && object->activeInHierarchy() ? "active" : "inactive";
-      return now == state;
-    };
-  } else {
-    FieldCondition condition;
-    if (!ParseCondition({w.begin() + 1, w.end() - 1}, condition, error)) return false;
-    wanted = condition.Wanted();
-    reached = [condition](std::string& now, std::string& problem) { return condition.Holds(now, problem); };
-  }
+  Condition condition;
+  if (!MakeCondition(w[0] == "advance-until-object", {w.begin() + 1, w.end() - 1}, condition, error)) return false;
   // Whole steps, as `advance` counts them: at most that much frame time passes.
   const long frames = static_cast<long>(std::floor(*seconds / app_.frame_step() + 1e-9));
-  std::string now, problem;
-  for (long i = 0; !reached(now, problem); ++i) {
-    if (!problem.empty()) return (error = problem), false;
+  std::string now;
+  for (long i = 0; !condition.holds(now, error); ++i) {
+    if (!error.empty()) return false;
     if (i == frames) {
-      error = subject + " is " + now + " after " + w.back() + " s, expected " + wanted;
+      error = condition.subject + " is " + now + " after " + w.back() + " s, expected " + condition.wanted;
       return false;
     }
     StepFrame();
   }
-  return true;
+  return error.empty();
 }
 
 bool ScenarioRunner::ExpectInvariants(std::string& error) {

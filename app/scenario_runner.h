@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ class ScenarioRunner {
     std::string error;   // a line that does not split fails when it is reached
     int block_end = -1;  // for `repeat`: the index of its `end`
   };
+  // A condition to wait for: a model field compared with a value, or an object's state.
+  struct Condition {
+    std::string subject, wanted;
+    std::function<bool(std::string& now, std::string& error)> holds;
+  };
+  bool MakeCondition(bool object, const std::vector<std::string>& words, Condition& condition, std::string& error);
   // Runs lines [begin, end); false on a failure (already printed) or a quit (`quit_` set).
   bool RunLines(const std::vector<Line>& lines, std::size_t begin, std::size_t end, const std::string& source_name);
   bool Execute(const std::vector<std::string>& words, std::string& error, bool& quit);

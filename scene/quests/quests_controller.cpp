@@ -60,7 +60,16 @@ void QuestsController::CheckQuestsStatus() {
   const BasePlayer& player = model.player_info;
   if (TutorialBefore(player, TutorialStep::StudyPage)) return;  // the quests page was not confirmed yet
   const QuestItem* quest = CurrentQuest(*Manager());
-  if (quest == nullptr) return;  // the buttons keep their last state
+  if (quest == nullptr) {
+    // At the chain's end nothing is left to run or to collect: the buttons go, as they are when
+    // the scene opens there, rather than a reward button that pays nothing staying on.
+    const int current = model.quest_state.current_quest;
+    if (current > 0 && current >= static_cast<int>(Manager()->game_database.QuestsDB.size()) - 1) {
+      SetShown(ActiveQuestBtn, false);
+      SetShown(CompleteQuestBtn, false);
+    }
+    return;
+  }
   const int count = model.quest_state.cuest_counter;
   if (count >= quest->counter_max) {
     SetShown(ActiveQuestBtn, false);

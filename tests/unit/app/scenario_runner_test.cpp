@@ -81,6 +81,9 @@ TEST_F(ScenarioRunnerTest, AFailingCommandStopsTheRunNamingItsLineAndReason) {
       {"wait-scene Menu\nrepeat 2 until player_info.level 5\nframes 1\nend\n",
        "test.txt:2: repeat 2 until player_info.level 5\n  failed: player_info.level is 1 after 2 rounds, expected 5"},
       {"wait-scene Menu\nrepeat 2 until player_info.nothing 5\nend\n", "nothing"},
+      {"wait-scene Menu\nrepeat 2 until-object Canvas inactive\nframes 1\nend\n",
+       "failed: Canvas is active after 2 rounds, expected inactive"},
+      {"wait-scene Menu\nadvance-until-object Canvas shown 1\n", "an object condition is PATH active|inactive"},
       // Bounded waits fail with what they saw when the time is up.
       {"wait-scene Menu\nadvance-until player_info.level 7 0.5\n",
        "failed: player_info.level is 1 after 0.5 s, expected 7"},
@@ -113,7 +116,7 @@ TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndTheWaitsStopWhenTheValueIsReached
                 "advance-until player_info.time >= 30 100\nadvance-until player_info.time <= 30.11 0\n"
                 "advance-until player_info.level 1 0\nexpect-invariants\n"
                 "call GameManager AddExp 200 false\nexpect-object Canvas/Notices/LevelUp active\n"
-                "advance-until-object Canvas/Notices/LevelUp inactive 3\n"
+                "repeat 40 until-object Canvas/Notices/LevelUp inactive\n  advance 0.1\nend\n"
                 "set player_info.time 0\nrepeat 100 until player_info.time >= 12\n  advance 4\nend\n"
                 "advance-until player_info.time <= 12.1 0\nrepeat 3 until player_info.level 2\n  bogus\nend\n"
                 "repeat 1\nquit\nend\nbogus\n"),

@@ -90,5 +90,16 @@ TEST_F(QuestButtonsTest, CompletingPaysAdvancesAndShowsTheNotice) {
   EXPECT_FALSE(Shown("Canvas/Notices/QuestDone")) << "the notice hides itself";
 }
 
+TEST_F(QuestButtonsTest, CompletingTheLastQuestLeavesNoButtonToPress) {
+  OpenAtQuest(-1, 0);
+  const int last = static_cast<int>(manager().game_database.QuestsDB.size()) - 1;
+  OpenAtQuest(last - 1, Quest(last - 1).counter_max);
+  ClickThenFrame(kComplete);
+  Frame();
+  EXPECT_EQ(model().quest_state.current_quest, last);
+  EXPECT_FALSE(Shown(kActive));
+  EXPECT_FALSE(Shown(kComplete)) << "no reward button that pays nothing";
+}
+
 }  // namespace
 }  // namespace gigsmith::testing
