@@ -59,7 +59,10 @@ bool TextFieldFocused() {
 }
 
 void DialogKeys::Reflect(engine::TypeBuilder<DialogKeys>& type) {
-  type.Field("confirmButton", &DialogKeys::confirmButton).Field("mainButton", &DialogKeys::mainButton);
+  type.Field("confirmButton", &DialogKeys::confirmButton)
+      .Field("mainButton", &DialogKeys::mainButton)
+      .Field("previousButton", &DialogKeys::previousButton)
+      .Field("nextButton", &DialogKeys::nextButton);
 }
 
 DialogKeys::~DialogKeys() { std::erase(OpenDialogs(), this); }
@@ -94,6 +97,10 @@ void DialogKeys::Update(float) {
     pressed = confirmButton;
   else if (Pressed(input, KeyAction::MainAction))
     pressed = mainButton;
+  else if (input.GetKeyDown(engine::Key::Left))
+    pressed = previousButton;
+  else if (input.GetKeyDown(engine::Key::Right))
+    pressed = nextButton;
   if (pressed != nullptr && pressed->isActiveAndEnabled() && pressed->IsInteractable()) pressed->Click();
 }
 

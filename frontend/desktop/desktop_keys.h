@@ -12,8 +12,9 @@ namespace gigsmith {
 class ClosablePanel;
 
 // Keys for a dialog, on its root: the confirm key (Enter unless rebound) presses
-// `confirmButton`, the main-action key (Space) presses `mainButton`, each only while it can be
-// pressed. Only the dialog opened last answers, and not while a window opened over it
+// `confirmButton`, the main-action key (Space) presses `mainButton`, and the Left and Right
+// arrows press `previousButton` and `nextButton` (a dialog that browses offers or candidates),
+// each only while it can be pressed. Only the dialog opened last answers, and not while a window opened over it
 // (a closable window that is not this dialog), a text field or the key list has the keyboard.
 class DialogKeys : public engine::Component {
  public:
@@ -24,6 +25,8 @@ class DialogKeys : public engine::Component {
 
   engine::Button* confirmButton = nullptr;
   engine::Button* mainButton = nullptr;
+  engine::Button* previousButton = nullptr;
+  engine::Button* nextButton = nullptr;
 
   // The dialog that answers the keys now, or null.
   static DialogKeys* Topmost();
