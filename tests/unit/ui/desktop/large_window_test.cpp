@@ -35,6 +35,10 @@ TEST_F(LargeWindowTest, TownBackdropsCoverTheWindowAtEveryShapeAndScale) {
   Frame();
   Frame();
   const engine::Vec2 first_stand = StandOnPicture("Stand0"), last_stand = StandOnPicture("Stand5");
+  // The player's scale is global: put back whatever happens below.
+  struct ScaleReset {
+    ~ScaleReset() { engine::Canvas::ClearPlayerScale(); }
+  } reset;
   for (int percent : {75, 125, 200}) {
     engine::Canvas::SetPlayerScale(percent, 1.0f);
     for (engine::Vec2 window : windows) {
@@ -64,7 +68,6 @@ TEST_F(LargeWindowTest, TownBackdropsCoverTheWindowAtEveryShapeAndScale) {
       }
     }
   }
-  engine::Canvas::ClearPlayerScale();
 }
 
 }  // namespace
