@@ -79,11 +79,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The package holds the program without its debugging sections (the build keeps them).
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Found at run time, not linked: the fonts and the interface glyphs. The libraries the program
-# links (SDL2 and its image, font and mixer parts, pugixml, the C++ runtime) are added at pack
-# time from dpkg-shlibdeps by packaging/cpack_options.cmake. The music and effects are Ogg
-# Vorbis files made at build time, so no soundfont is needed to play them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, bootstrap-icons")
+# Found at run time, not linked: the fonts, the interface glyphs and SDL's mixer (opened with
+# the sound, after the first frame). The libraries the program links (SDL2 and its image and
+# font parts, pugixml, the C++ runtime) are added at pack time from dpkg-shlibdeps by
+# packaging/cpack_options.cmake. The music and effects are Ogg Vorbis files made at build time,
+# so no soundfont is needed to play them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, bootstrap-icons, libsdl2-mixer-2.0-0")
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/GigsmithCPackOptions.cmake
      INPUT ${PROJECT_SOURCE_DIR}/packaging/cpack_options.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/GigsmithCPackOptions.cmake)

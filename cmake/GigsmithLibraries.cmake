@@ -72,5 +72,9 @@ target_compile_definitions(gigsmith_widgets PRIVATE GIGSMITH_VERSION="${PROJECT_
 gigsmith_layer(gigsmith_ui FOLDERS scene frontend LINKS gigsmith_widgets)
 
 # engine/sdl: the SDL2 backend (window, renderer, text, sprites, audio, input events).
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 gigsmith_layer(gigsmith_sdl FOLDERS engine/sdl LINKS gigsmith_engine PkgConfig::SDL2)
+# SDL_mixer is opened when the sound is (engine/sdl/sdl_mixer_device.cpp), not linked: only its
+# header is needed to build.
+pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+target_include_directories(gigsmith_sdl PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})

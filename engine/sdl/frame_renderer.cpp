@@ -188,6 +188,18 @@ bool DrawnAlike(const Draw& a, const Draw& b) {
     if (!a.sprite.empty() && SamePixels(a.dest, b.dest)) same.dest = a.dest;
   return same == a;
 }
+// Whether a command paints every pixel of `area` with an opaque plain colour, so that nothing
+// drawn before it there can be seen (a splash, a fade to a colour at its full strength).
+bool Covers(const DrawCommand& command, const Rect& area) {
+  const auto* s = std::get_if<SpriteDraw>(&command);
+  if (s == nullptr || !s->sprite.empty() || s->mode == SpriteDraw::Mode::Filled || s->rotation != 0.0f ||
+      Channel(s->color.a) != 255)
+    return false;
+  const auto contains = [&area](const Rect& r) {
+    return r.x <= area.x && r.y <= area.y && r.right() >= area.right() && r.bottom() >= area.bottom();
+  };
+  return contains(s->dest) && (!s->clipped || contains(s->clip));
+}
 bool DrawnAlike(const DrawCommand& a, const DrawCommand& b) {
   if (a == b) return true;
   if (const auto* sa = std::get_if<SpriteDraw>(&a), *sb = std::get_if<SpriteDraw>(&b); sa != nullptr && sb != nullptr)
@@ -195,6 +207,12 @@ bool DrawnAlike(const DrawCommand& a, const DrawCommand& b) {
   if (const auto* ta = std::get_if<TextDraw>(&a), *tb = std::get_if<TextDraw>(&b); ta != nullptr && tb != nullptr)
     return DrawnAlike(*ta, *tb);
   return false;
+}
+
+std::size_t FirstVisible(const DrawList& list, const Rect& area) {
+  for (std::size_t i = list.commands.size(); i-- > 0;)
+    if (Covers(list.commands[i], area)) return i;
+  return 0;
 }
 
 std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after) {
@@ -253,6 +271,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), spri
 
 FrameRenderer::~FrameRenderer() {
   if (window_id_ != 0) SDL_DelEventWatch(&FrameRenderer::OnEvent, this);
+  for (auto& [rgb, texture] : solids_) SDL_DestroyTexture(texture);
   if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
@@ -298,6 +317,41 @@ void FrameRenderer::SetClip(bool clipped, const Rect& clip_in) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+std::optional<FrameRenderer::Cover> FrameRenderer::PictureCover(const DrawList& list, const Rect& area,
+                                                                std::size_t first) const {
+  for (std::size_t i = list.commands.size(); i-- > first;) {
+    const auto* d = std::get_if<SpriteDraw>(&list.commands[i]);
+    if (d == nullptr || d->sprite.empty() || d->mode != SpriteDraw::Mode::Simple || d->rotation != 0.0f || d->flip_x ||
+        d->flip_y || d->color.a < 1.0f || d->clipped)
+      continue;
+    const SDL_Rect px = Snap(d->dest);
+    if (px.x > area.x || px.y > area.y || px.x + px.w < area.right() || px.y + px.h < area.bottom()) continue;
+    const SpriteSource* source = SpriteLibrary::Instance().Find(d->sprite);
+    if (source == nullptr || !source->svg) continue;
+    SpriteDraw at = *d;
+    at.dest = {static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
+    const RasterSize size = RasterSizeFor(at, source->size, raster_scale_);
+    // Drawn tile by tile as DrawSprite does: its opaque tiles are copied over what lies under.
+    const SpriteCache::Texture* tex = sprites_.Peek(d->sprite, size.w, size.h);
+    if (tex == nullptr || tex->tiles.empty() || tex->w != px.w || tex->h != px.h) continue;
+    const int k = SpriteCache::kTile;
+    float x0 = area.right(), y0 = area.bottom(), x1 = area.x, y1 = area.y;
+    for (std::size_t t = 0; t < tex->tiles.size(); ++t) {
+      if (tex->tiles[t] == 2) continue;
+      const int tx = static_cast<int>(t) % tex->tiles_x, ty = static_cast<int>(t) / tex->tiles_x;
+      const Rect tile =
+          Rect{static_cast<float>(px.x + tx * k), static_cast<float>(px.y + ty * k),
+               static_cast<float>(std::min(k, tex->w - tx * k)), static_cast<float>(std::min(k, tex->h - ty * k))}
+              .Intersect(area);
+      if (tile.w <= 0.0f || tile.h <= 0.0f) continue;  // off the area
+      x0 = std::min(x0, tile.x), y0 = std::min(y0, tile.y);
+      x1 = std::max(x1, tile.right()), y1 = std::max(y1, tile.bottom());
+    }
+    return Cover{i, x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{}};
+  }
+  return std::nullopt;
+}
+
 void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
   region_on_ = region != nullptr;
   if (region) region_ = *region;
@@ -314,10 +368,22 @@ void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& c : list.commands) {
-    if (region) {
-      const Rect b = BoundsOf(c);
-      if (b.Intersect(*region).w <= 0.0f || b.Intersect(*region).h <= 0.0f) continue;
+  const Rect area = region ? *region : Rect{0, 0, list.screen.x, list.screen.y};
+  const std::size_t first = FirstVisible(list, area);
+  // A picture over the whole area whose solid tiles hide what lies under them (the room over
+  // the sky): what comes before it is drawn only where its other tiles are.
+  const std::optional<Cover> cover = PictureCover(list, area, first);
+  for (std::size_t i = first; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    const bool under = cover && i < cover->index;
+    if (region || under) {
+      const Rect within = under ? cover->open : area;
+      const Rect b = BoundsOf(c).Intersect(within);
+      if (b.w <= 0.0f || b.h <= 0.0f) continue;
+      region_on_ = true;
+      region_ = within;
+    } else {
+      region_on_ = false;
     }
     if (const auto* s = std::get_if<SpriteDraw>(&c))
       DrawSprite(*s);
@@ -331,6 +397,7 @@ void FrameRenderer::DrawCommands(const DrawList& list, const Rect* region) {
 void FrameRenderer::Draw(const DrawList& list) {
   raster_scale_ = RasterScaleForQuality(Platform::QualityLevel());
   const int w = static_cast<int>(std::lround(list.screen.x)), h = static_cast<int>(std::lround(list.screen.y));
+  screen_w_ = w, screen_h_ = h;
   const bool canvas = !direct_ && PrepareCanvas(std::max(1, w), std::max(1, h));
   const bool kept = canvas || direct_;  // the last frame is there to draw over
   ++stats_.frames;
@@ -398,7 +465,7 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
              (part[3] - part[1]) * d.dest.h};
       }
       const SDL_FRect fr = ToSdl(r);
-      SDL_RenderFillRectF(renderer_, &fr);
+      if (color.a == 255 || !FillTranslucent(fr, color)) SDL_RenderFillRectF(renderer_, &fr);
     }
     return;
   }
@@ -440,7 +507,8 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
       const SpriteCache::Texture* tex = sprites_.GetSliced(d.sprite, d.border, scale, w, h, borders);
       if (tex == nullptr) return;
       prepare(tex);
-      SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
+      if (!CopyCore(*tex, px, d.color) && !CopyTiles(*tex, px, d.color))
+        SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
       return;
     }
     // A panel whose size is animated: nine pieces, stretched as drawn.
@@ -516,25 +584,118 @@ void FrameRenderer::DrawSprite(const SpriteDraw& d) {
     return;
   }
   if (d.rotation == 0.0f && flip == 0) {
-    if (!tex->tiles.empty() && tex->w == px.w && tex->h == px.h && d.color.a >= 1.0f) {
-      // A large picture tile by tile: solid tiles copied, empty ones skipped.
-      const int k = SpriteCache::kTile;
-      for (std::size_t i = 0; i < tex->tiles.size(); ++i) {
-        if (tex->tiles[i] == 0) continue;
-        const int tx = static_cast<int>(i) % tex->tiles_x, ty = static_cast<int>(i) / tex->tiles_x;
-        const SDL_Rect src{tx * k, ty * k, std::min(k, tex->w - tx * k), std::min(k, tex->h - ty * k)};
-        const SDL_Rect dst{px.x + src.x, px.y + src.y, src.w, src.h};
-        SDL_SetTextureBlendMode(tex->texture, tex->tiles[i] == 2 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, tex->texture, &src, &dst);
-      }
-      return;
-    }
-    SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
+    if (!CopyTiles(*tex, px, d.color) && !CopyStretched(*tex, px))
+      SDL_RenderCopy(renderer_, tex->texture, nullptr, &px);
   } else {
     const SDL_FPoint centre{at.dest.w * d.pivot.x, at.dest.h * d.pivot.y};
     const SDL_FRect dst = ToSdl(at.dest);
     SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
   }
+}
+
+bool FrameRenderer::FillTranslucent(const SDL_FRect& rect, SDL_Color color) {
+  // SDL blends a filled rectangle pixel by pixel; a picture of the colour, copied with its
+  // transparency, blends some twice as fast. Worth it for large ones (a window's dimmed
+  // backdrop over the whole screen).
+  constexpr int kSide = 256;
+  if (rect.w * rect.h < kSide * kSide) return false;
+  const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+  SDL_Texture* solid = nullptr;
+  for (auto& [c, texture] : solids_)
+    if (c == rgb) solid = texture;
+  if (solid == nullptr) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) return false;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+    solid = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (solid == nullptr) return false;
+    SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_BLEND);
+    constexpr std::size_t kKept = 4;  // a few colours; the oldest goes first
+    if (solids_.size() == kKept) {
+      SDL_DestroyTexture(solids_.front().second);
+      solids_.erase(solids_.begin());
+    }
+    solids_.emplace_back(rgb, solid);
+  }
+  SDL_SetTextureAlphaMod(solid, color.a);
+  // The pixels SDL's fill would cover: its corners rounded to whole pixels.
+  const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+  const int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
+  SDL_Rect visible{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect screen{0, 0, screen_w_, screen_h_};
+  if (clip_on_) {
+    const SDL_Rect clip{static_cast<int>(std::floor(clip_.x)), static_cast<int>(std::floor(clip_.y)),
+                        static_cast<int>(std::ceil(clip_.w)), static_cast<int>(std::ceil(clip_.h))};
+    SDL_IntersectRect(&screen, &clip, &screen);
+  }
+  if (!SDL_IntersectRect(&visible, &screen, &visible)) return true;
+  for (int y = visible.y; y < visible.y + visible.h; y += kSide)
+    for (int x = visible.x; x < visible.x + visible.w; x += kSide) {
+      const SDL_Rect dst{x, y, std::min(kSide, visible.x + visible.w - x), std::min(kSide, visible.y + visible.h - y)};
+      const SDL_Rect src{0, 0, dst.w, dst.h};
+      SDL_RenderCopy(renderer_, solid, &src, &dst);
+    }
+  return true;
+}
+
+bool FrameRenderer::CopyStretched(const SpriteCache::Texture& tex, const SDL_Rect& px) {
+  const bool wide = tex.w == 1 && px.w > 1, tall = tex.h == 1 && px.h > 1;
+  if (!(wide || tall) || (!wide && tex.w != px.w) || (!tall && tex.h != px.h)) return false;
+  // A column, a row or a pixel stretched over its rectangle: only the part that can be seen is
+  // drawn (SDL would stretch the whole of it into a scratch picture first when it reaches past
+  // the screen).
+  SDL_Rect visible{0, 0, screen_w_, screen_h_};
+  if (clip_on_) {
+    const SDL_Rect clip{static_cast<int>(std::floor(clip_.x)), static_cast<int>(std::floor(clip_.y)),
+                        static_cast<int>(std::ceil(clip_.w)), static_cast<int>(std::ceil(clip_.h))};
+    SDL_IntersectRect(&visible, &clip, &visible);
+  }
+  if (!SDL_IntersectRect(&visible, &px, &visible)) return true;
+  const SDL_Rect src{wide ? 0 : visible.x - px.x, tall ? 0 : visible.y - px.y, wide ? 1 : visible.w,
+                     tall ? 1 : visible.h};
+  SDL_RenderCopy(renderer_, tex.texture, &src, &visible);
+  return true;
+}
+
+bool FrameRenderer::CopyCore(const SpriteCache::Texture& tex, const SDL_Rect& px, Color color) {
+  if (tex.core[2] == 0 || tex.w != px.w || tex.h != px.h || color.a < 1.0f) return false;
+  const int x0 = tex.core[0], y0 = tex.core[1], x1 = x0 + tex.core[2], y1 = y0 + tex.core[3];
+  // The opaque middle copied, the four edges round it blended.
+  const SDL_Rect parts[5] = {{x0, y0, x1 - x0, y1 - y0},
+                             {0, 0, tex.w, y0},
+                             {0, y1, tex.w, tex.h - y1},
+                             {0, y0, x0, y1 - y0},
+                             {x1, y0, tex.w - x1, y1 - y0}};
+  for (int i = 0; i < 5; ++i) {
+    const SDL_Rect& src = parts[i];
+    if (src.w <= 0 || src.h <= 0) continue;
+    const SDL_Rect dst{px.x + src.x, px.y + src.y, src.w, src.h};
+    SDL_SetTextureBlendMode(tex.texture, i == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
+  }
+  return true;
+}
+
+bool FrameRenderer::CopyTiles(const SpriteCache::Texture& tex, const SDL_Rect& px, Color color) {
+  if (tex.tiles.empty() || tex.w != px.w || tex.h != px.h || color.a < 1.0f) return false;
+  // A large picture tile by tile: solid tiles copied, empty ones skipped, and only the tiles
+  // that reach the clip (a redrawn region, the screen).
+  SDL_Rect clip{0, 0, 0, 0};
+  if (clip_on_)
+    clip = {static_cast<int>(std::floor(clip_.x)), static_cast<int>(std::floor(clip_.y)),
+            static_cast<int>(std::ceil(clip_.w)), static_cast<int>(std::ceil(clip_.h))};
+  const int k = SpriteCache::kTile;
+  for (std::size_t i = 0; i < tex.tiles.size(); ++i) {
+    if (tex.tiles[i] == 0) continue;
+    const int tx = static_cast<int>(i) % tex.tiles_x, ty = static_cast<int>(i) / tex.tiles_x;
+    const SDL_Rect src{tx * k, ty * k, std::min(k, tex.w - tx * k), std::min(k, tex.h - ty * k)};
+    const SDL_Rect dst{px.x + src.x, px.y + src.y, src.w, src.h};
+    if (clip_on_ && !SDL_HasIntersection(&dst, &clip)) continue;
+    SDL_SetTextureBlendMode(tex.texture, tex.tiles[i] == 2 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
+  }
+  return true;
 }
 
 void FrameRenderer::DrawText(const TextDraw& d) {

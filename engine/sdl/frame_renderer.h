@@ -10,6 +10,10 @@
 #include "engine/ui/draw_list.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace engine::sdl {
@@ -27,6 +31,10 @@ float RasterScaleForQuality(int quality);
 
 // The screen area a draw command can touch, clipped; conservative for text.
 Rect BoundsOf(const DrawCommand& command);
+
+// The first command of a list that can be seen in `area`: the last one that paints all of it
+// with an opaque plain colour (a splash, a fade at its full strength), or the first of all.
+std::size_t FirstVisible(const DrawList& list, const Rect& area);
 
 // Where two frames of the same length differ: the merged bounds of the commands that changed,
 // before and after. Empty when nothing changed; nothing when the whole frame must be drawn.
@@ -72,8 +80,25 @@ class FrameRenderer {
  private:
   void DrawSprite(const SpriteDraw& d);
   void DrawText(const TextDraw& d);
+  // Copies a picture drawn at its own size tile by tile; false when it has no tiles.
+  bool CopyTiles(const SpriteCache::Texture& tex, const SDL_Rect& px, Color color);
+  // Copies a 9-slice panel drawn at its own size as its opaque middle and the edges round it;
+  // false when its middle is not opaque.
+  bool CopyCore(const SpriteCache::Texture& tex, const SDL_Rect& px, Color color);
+  // Copies the visible part of a texture kept a column wide or a row high, stretched over its
+  // rectangle; false for any other texture.
+  bool CopyStretched(const SpriteCache::Texture& tex, const SDL_Rect& px);
+  // Fills a large rectangle with a translucent colour; false when it is too small to gain.
+  bool FillTranslucent(const SDL_FRect& rect, SDL_Color color);
   void DrawEmoji(const std::string& ref, const TtfFace& face, const GlyphDraw& g, float alpha);
   void DrawCommands(const DrawList& list, const Rect* region);
+  // The last picture of the list from `first` on that covers `area` and is drawn tile by tile,
+  // with the part of `area` its tiles that are not solid take (empty when all are).
+  struct Cover {
+    std::size_t index = 0;
+    Rect open;
+  };
+  std::optional<Cover> PictureCover(const DrawList& list, const Rect& area, std::size_t first) const;
   void SetClip(bool clipped, const Rect& clip);
   bool PrepareCanvas(int w, int h);
   static int OnEvent(void* self, ::SDL_Event* event);
@@ -81,6 +106,8 @@ class FrameRenderer {
   SDL_Renderer* renderer_;
   SDL_Texture* canvas_ = nullptr;
   int canvas_w_ = 0, canvas_h_ = 0;
+  int screen_w_ = 0, screen_h_ = 0;                        // the frame being drawn
+  std::vector<std::pair<unsigned, SDL_Texture*>> solids_;  // pictures of translucent fills' colours
   bool targets_ = false;
   // The renderer draws into a surface of ours that keeps its pixels: no canvas is needed.
   bool direct_ = false;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -11,43 +12,86 @@ namespace engine::sdl {
 namespace {
 constexpr int kChannels = 24;
 int ToMix(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// SDL_mixer and the decoders it links are opened when the sound is, after the first frame, not
+// when the program starts: loading them costs a start-up some milliseconds the first frame
+// would wait for. Each function the device calls, found once by its name.
+struct Mixer {
+// clang-format off
+#define GIGSMITH_MIX_FUNCTIONS(X)                                                                        \
+  X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadMUS) X(FreeMusic)   \
+  X(LoadWAV) X(FreeChunk) X(PlayMusic) X(HaltMusic) X(SetMusicPosition) X(GetMusicPosition)              \
+  X(VolumeMusic) X(PlayingMusic) X(PlayChannel) X(HaltChannel) X(Volume) X(Playing)
+// clang-format on
+#define GIGSMITH_MIX_POINTER(name) decltype(&Mix_##name) name = nullptr;
+  GIGSMITH_MIX_FUNCTIONS(GIGSMITH_MIX_POINTER)
+#undef GIGSMITH_MIX_POINTER
+  void* library = nullptr;
+  std::string error;
+};
+
+Mixer LoadMixer() {
+  Mixer m;
+  for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})
+    if ((m.library = SDL_LoadObject(name)) != nullptr) break;
+  if (m.library == nullptr) {
+    m.error = std::string("SDL_mixer cannot be loaded: ") + SDL_GetError();
+    return m;
+  }
+#define GIGSMITH_MIX_FIND(name)                                                                \
+  m.name = reinterpret_cast<decltype(&Mix_##name)>(SDL_LoadFunction(m.library, "Mix_" #name)); \
+  if (m.name == nullptr && m.error.empty()) m.error = "SDL_mixer has no Mix_" #name;
+  GIGSMITH_MIX_FUNCTIONS(GIGSMITH_MIX_FIND)
+#undef GIGSMITH_MIX_FIND
+  return m;
+}
+
+// Loaded at the first use and kept for the rest of the run.
+const Mixer& Mix() {
+  static const Mixer mixer = LoadMixer();
+  return mixer;
+}
 }  // namespace
 
 SdlMixerDevice::SdlMixerDevice() {
+  if (!Mix().error.empty()) {
+    error_ = Mix().error;
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  Mix().Init(MIX_INIT_OGG);
+  if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     error_ = Mix_GetError();
-    Mix_Quit();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels_);
+  Mix().QuerySpec(&frequency_, &format, &channels_);
   sample_bytes_ = SDL_AUDIO_BITSIZE(format) / 8;
-  Mix_AllocateChannels(kChannels);
+  Mix().AllocateChannels(kChannels);
   channel_owner_.assign(kChannels, 0);
   open_ = true;
 }
 
 SdlMixerDevice::~SdlMixerDevice() {
   if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  for (auto& [file, m] : music_) Mix_FreeMusic(m);
-  for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().HaltMusic();
+  Mix().HaltChannel(-1);
+  for (auto& [file, m] : music_) Mix().FreeMusic(m);
+  for (auto& [file, c] : chunks_) Mix().FreeChunk(c);
+  Mix().CloseAudio();
+  Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Music* SdlMixerDevice::Music(const std::string& file) {
   if (auto it = music_.find(file); it != music_.end()) return it->second;
   if (failed_.count(file)) return nullptr;
-  Mix_Music* m = Mix_LoadMUS(file.c_str());
+  Mix_Music* m = Mix().LoadMUS(file.c_str());
   if (m == nullptr) {
     failed_[file] = true;
     Log::Error("Music " + file + " cannot be opened: " + Mix_GetError());
@@ -59,7 +103,7 @@ Mix_Music* SdlMixerDevice::Music(const std::string& file) {
 Mix_Chunk* SdlMixerDevice::Chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
   if (failed_.count(file)) return nullptr;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* c = Mix().LoadWAV(file.c_str());
   if (c == nullptr) {
     failed_[file] = true;
     Log::Error("Sound " + file + " cannot be opened: " + Mix_GetError());
@@ -101,9 +145,9 @@ bool SdlMixerDevice::Start(Voice id, const std::string& file, bool music, double
     it = IsPlaying(it->first) ? std::next(it) : started_.erase(it);
   if (music) {
     Mix_Music* m = Music(file);
-    if (m == nullptr || Mix_PlayMusic(m, loop ? -1 : 1) != 0) return false;
-    if (start > 0.0) Mix_SetMusicPosition(start);
-    Mix_VolumeMusic(ToMix(volume));
+    if (m == nullptr || Mix().PlayMusic(m, loop ? -1 : 1) != 0) return false;
+    if (start > 0.0) Mix().SetMusicPosition(start);
+    Mix().VolumeMusic(ToMix(volume));
     playing_music_ = m;
     music_voice_ = id;
     started_[id] = {id, file, music, loop, volume, start};
@@ -111,9 +155,9 @@ bool SdlMixerDevice::Start(Voice id, const std::string& file, bool music, double
   }
   Mix_Chunk* c = Chunk(file);
   if (c == nullptr) return false;
-  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  const int channel = Mix().PlayChannel(-1, c, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return false;
-  Mix_Volume(channel, ToMix(volume));
+  Mix().Volume(channel, ToMix(volume));
   // The channel's previous owner has finished or been cut off.
   if (Voice old = channel_owner_[static_cast<std::size_t>(channel)]; old != 0) effects_.erase(old);
   channel_owner_[static_cast<std::size_t>(channel)] = id;
@@ -129,7 +173,7 @@ bool SdlMixerDevice::Start(Voice id, const std::string& file, bool music, double
 void SdlMixerDevice::Stop(Voice voice) {
   if (!open_ || voice == 0) return;
   if (voice == music_voice_) {
-    Mix_HaltMusic();
+    Mix().HaltMusic();
     music_voice_ = 0;
     playing_music_ = nullptr;
     return;
@@ -137,7 +181,7 @@ void SdlMixerDevice::Stop(Voice voice) {
   auto it = effects_.find(voice);
   if (it == effects_.end()) return;
   if (channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice) {
-    Mix_HaltChannel(it->second.channel);
+    Mix().HaltChannel(it->second.channel);
     channel_owner_[static_cast<std::size_t>(it->second.channel)] = 0;
   }
   effects_.erase(it);
@@ -145,16 +189,17 @@ void SdlMixerDevice::Stop(Voice voice) {
 
 bool SdlMixerDevice::IsPlaying(Voice voice) const {
   if (!open_ || voice == 0) return false;
-  if (voice == music_voice_) return Mix_PlayingMusic() != 0;
+  if (voice == music_voice_) return Mix().PlayingMusic() != 0;
   auto it = effects_.find(voice);
   if (it == effects_.end()) return false;
-  return channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice && Mix_Playing(it->second.channel) != 0;
+  return channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice &&
+         Mix().Playing(it->second.channel) != 0;
 }
 
 double SdlMixerDevice::Position(Voice voice) const {
   if (!open_ || voice == 0) return 0.0;
   if (voice == music_voice_ && playing_music_ != nullptr) {
-    const double p = Mix_GetMusicPosition(playing_music_);
+    const double p = Mix().GetMusicPosition(playing_music_);
     return p < 0.0 ? 0.0 : p;
   }
   auto it = effects_.find(voice);
@@ -168,14 +213,14 @@ double SdlMixerDevice::Position(Voice voice) const {
 void SdlMixerDevice::SetVolume(Voice voice, float volume) {
   if (!open_ || voice == 0) return;
   if (voice == music_voice_) {
-    Mix_VolumeMusic(ToMix(volume));
+    Mix().VolumeMusic(ToMix(volume));
     if (auto st = started_.find(voice); st != started_.end()) st->second.volume = volume;
     return;
   }
   if (auto st = started_.find(voice); st != started_.end()) st->second.volume = volume;
   auto it = effects_.find(voice);
   if (it != effects_.end() && channel_owner_[static_cast<std::size_t>(it->second.channel)] == voice)
-    Mix_Volume(it->second.channel, ToMix(volume));
+    Mix().Volume(it->second.channel, ToMix(volume));
 }
 
 }  // namespace engine::sdl

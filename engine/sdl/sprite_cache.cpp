@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/ui/sprite_library.h"
 
 namespace engine::sdl {
@@ -117,12 +118,19 @@ SDL_Surface* SpriteCache::Collapse(SDL_Surface* s) {
 }
 
 const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft,
-                                              bool collapsed) {
+                                              bool collapsed, const int* middle) {
   SDL_LockSurface(surface);
   const bool opaque = Coverage(surface, 0, 0, surface->w, surface->h) == 2;
+  int core[4] = {0, 0, 0, 0};
+  if (!opaque && middle != nullptr) {
+    const int x0 = middle[0], y0 = middle[1], x1 = surface->w - middle[2], y1 = surface->h - middle[3];
+    // Worth it when the middle is a good part of the panel.
+    if (x1 - x0 >= 16 && y1 - y0 >= 16 && Coverage(surface, x0, y0, x1, y1) == 2)
+      core[0] = x0, core[1] = y0, core[2] = x1 - x0, core[3] = y1 - y0;
+  }
   std::vector<unsigned char> tiles;
   int tiles_x = 0;
-  if (!opaque && surface->w * surface->h >= 4 * kTile * kTile) {
+  if (!opaque && core[2] == 0 && surface->w * surface->h >= 4 * kTile * kTile) {
     tiles_x = (surface->w + kTile - 1) / kTile;
     const int tiles_y = (surface->h + kTile - 1) / kTile;
     for (int ty = 0; ty < tiles_y; ++ty)
@@ -134,6 +142,9 @@ const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surfa
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int tw = surface->w, th = surface->h;
   SDL_FreeSurface(surface);
+  // A large picture leaves its raster and the rasteriser's own parts free in the heap: given
+  // back at once, so that a frame rasterising many does not pile them up.
+  if (static_cast<long>(tw) * th >= 256 * 256) Platform::ReleaseFreeMemory();
   if (texture == nullptr) {
     Log::Error("Sprite \"" + ref + "\": no texture: " + SDL_GetError());
     return nullptr;
@@ -143,7 +154,7 @@ const SpriteCache::Texture* SpriteCache::Keep(const Key& key, SDL_Surface* surfa
   SDL_SetTextureScaleMode(texture, collapsed ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (!draft) DropDrafts(ref);
   Entry& e = entries_[key];
-  e.texture = {texture, tw, th, opaque, std::move(tiles), tiles_x};
+  e.texture = {texture, tw, th, opaque, std::move(tiles), tiles_x, {core[0], core[1], core[2], core[3]}};
   e.bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
   e.last_used = frame_;
   e.draft = draft;
@@ -179,6 +190,7 @@ const SpriteCache::Texture* SpriteCache::Get(const std::string& ref, int w, int 
     it->second.last_used = frame_;
     return &it->second.texture;
   }
+  DropAboveBudget();  // before the new picture adds to it
   SDL_Surface* surface = Rasterise(ref, w, h);
   if (surface == nullptr) return nullptr;
   bool collapsed = false;
@@ -194,6 +206,11 @@ bool SpriteCache::Has(const std::string& ref, int w, int h) const {
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);
   return entries_.count(Key{ref, w, h, -1, -1, -1, -1}) != 0 || entries_.count(Key{ref, 0, 0, -1, -1, -1, -1}) != 0;
+}
+
+const SpriteCache::Texture* SpriteCache::Peek(const std::string& ref, int w, int h) const {
+  const auto it = entries_.find(Key{ref, std::clamp(w, 1, 4096), std::clamp(h, 1, 4096), -1, -1, -1, -1});
+  return it == entries_.end() ? nullptr : &it->second.texture;
 }
 
 const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const Insets& border, float scale, int w,
@@ -216,6 +233,7 @@ const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const
     bases_.erase(base_key);
     return nullptr;
   }
+  DropAboveBudget();
   SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (panel == nullptr) return nullptr;
   const float kx = static_cast<float>(base->w) / source->size.x, ky = static_cast<float>(base->h) / source->size.y;
@@ -229,7 +247,7 @@ const SpriteCache::Texture* SpriteCache::GetSliced(const std::string& ref, const
     for (int col = 0; col < 3; ++col)
       Put(base, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]}, panel,
           {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]});
-  return Keep(key, panel, ref);
+  return Keep(key, panel, ref, false, false, db);
 }
 
 void SpriteCache::EndFrame() {
@@ -257,10 +275,26 @@ void SpriteCache::EndFrame() {
     }
     for (const auto& it : gone) Drop(it);
   }
+  DropAboveBudget();
+}
+
+void SpriteCache::DropAboveBudget() {
   if (bytes_ <= budget_) return;
+  // Above the budget the least recently used go first, but never what the screen shows: a
+  // picture drawn in this frame or the last, or on the screen there without being drawn again.
+  std::unordered_map<std::string_view, long> newest;
+  for (const auto& [key, entry] : entries_) {
+    long& n = newest[std::get<0>(key)];
+    n = std::max(n, entry.last_used);
+  }
   std::vector<std::pair<long, Entries::iterator>> by_age;
-  for (auto it = entries_.begin(); it != entries_.end(); ++it)
-    if (it->second.last_used < frame_ - 1) by_age.emplace_back(it->second.last_used, it);
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->second.last_used >= frame_ - 1) continue;
+    const std::string& ref = std::get<0>(it->first);
+    const auto shown = shown_.find(ref);
+    if (shown != shown_.end() && shown->second >= frame_ - 1 && it->second.last_used == newest[ref]) continue;
+    by_age.emplace_back(it->second.last_used, it);
+  }
   std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [age, it] : by_age) {
     if (bytes_ <= budget_) break;

@@ -31,6 +31,9 @@ class SpriteCache {
     // 2 opaque, so that a draw copies what is solid and skips what is empty.
     std::vector<unsigned char> tiles;
     int tiles_x = 0;
+    // A 9-slice panel whose middle is opaque: that part (x, y, w, h), copied without blending
+    // when the panel is fully visible; w is 0 when there is none.
+    int core[4] = {0, 0, 0, 0};
   };
   static constexpr int kTile = 128;
 
@@ -49,6 +52,8 @@ class SpriteCache {
   const Texture* Get(const std::string& ref, int w, int h, bool draft = false, bool stretchable = false);
   // Whether that texture is ready (no rasterising needed).
   bool Has(const std::string& ref, int w, int h) const;
+  // The texture of an SVG at that size when it is ready, else null; nothing is rasterised.
+  const Texture* Peek(const std::string& ref, int w, int h) const;
   // A 9-slice panel of w x h pixels: the sprite rasterised at `scale` times its authored
   // size, its corners kept, its edges and middle stretched; `border` in authored pixels and
   // `dest_border` (left, top, right, bottom) in the panel's pixels.
@@ -57,9 +62,10 @@ class SpriteCache {
 
   // The picture is on the screen this frame, drawn again or not: its textures stay.
   void MarkShown(const std::string& ref) { shown_[ref] = frame_; }
-  // Drops the least recently used textures above the budget, and lets go of pictures that have
-  // been off the screen for a while (a sky of another hour, a closed window's art) once the
-  // cache holds more than it needs to keep; call once per drawn frame.
+  // Drops the least recently used textures above the budget (also before a new one is made),
+  // and lets go of pictures that have been off the screen for a while (a sky of another hour,
+  // a closed window's art) once the cache holds more than it needs to keep; call once per
+  // drawn frame.
   void EndFrame();
   void set_budget_bytes(std::size_t bytes) { budget_ = bytes; }
   std::size_t bytes() const { return bytes_; }
@@ -82,9 +88,13 @@ class SpriteCache {
   // The surface, or a column, a row or a pixel of it when that is all it holds.
   static SDL_Surface* Collapse(SDL_Surface* surface);
   // `collapsed`: kept a column wide or a row high (see Get), to be stretched back.
+  // `middle` (left, top, right, bottom insets): the part that may be an opaque core.
   const Texture* Keep(const Key& key, SDL_Surface* surface, const std::string& ref, bool draft = false,
-                      bool collapsed = false);
+                      bool collapsed = false, const int* middle = nullptr);
   void DropDrafts(const std::string& ref);
+  // Drops the least recently used textures while the cache is above its budget, keeping what
+  // this frame and the last one drew or showed.
+  void DropAboveBudget();
 
   SDL_Renderer* renderer_;
   Entries entries_;
@@ -93,7 +103,9 @@ class SpriteCache {
   std::map<std::tuple<std::string, int, int>, SDL_Surface*> bases_;
   std::map<std::string, bool> failed_;
   std::size_t bytes_ = 0;
-  std::size_t budget_ = 128u << 20;
+  // About what the largest screen shows with a window open over it: a cache that kept every
+  // picture a session met would outgrow the game many times over.
+  std::size_t budget_ = 20u << 20;
   // Frames since a picture was last shown: off the screen this long, it is let go while the
   // cache is above kKeepBytes (ten seconds of drawn frames at 60 a second).
   static constexpr long kForgetAfterFrames = 600;

@@ -254,6 +254,131 @@ TEST_F(RendererTest, SpritesRasteriseOnceAtTheSizeShown) {
   EXPECT_EQ(RasterSizeFor(a, {30, 30}, RasterScaleForQuality(0)).w, 17);
 }
 
+// A splash over the whole screen hides what is under it: those commands are not drawn, and
+// their pictures not rasterised, until the splash lets something through.
+TEST_F(RendererTest, WhatAnOpaqueColourCoversIsNeitherDrawnNorRasterised) {
+  struct Case {
+    const char* what;
+    Rect cover;
+    float alpha;
+    bool picture_drawn;
+  };
+  const Case cases[] = {
+      {"the whole screen, opaque", {0, 0, 320, 200}, 1.0f, false},
+      {"larger than the screen", {-10, -10, 400, 300}, 1.0f, false},
+      {"fading out", {0, 0, 320, 200}, 0.99f, true},
+      {"a strip left open", {0, 1, 320, 199}, 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OffscreenRenderer fresh{320, 200};
+    DrawList frame = list;
+    SpriteDraw picture;
+    picture.sprite = "art/frame.svg";
+    picture.dest = {0, 0, 60, 60};
+    frame.commands = {picture, Solid(c.cover, {kGreen.r, kGreen.g, kGreen.b, c.alpha})};
+    fresh.Draw(frame);
+    EXPECT_EQ(fresh.frame().sprites().rasterised(), c.picture_drawn ? 1 : 0);
+    EXPECT_TRUE(PixelIs(fresh, 30, 30, kGreen));
+    if (c.cover.y > 0) {
+      EXPECT_TRUE(PixelIs(fresh, 30, 0, kRed));  // the picture shows in the strip
+    }
+    // What comes after the cover is drawn over it.
+    frame.commands.push_back(Solid({100, 100, 10, 10}, kBlue));
+    fresh.frame().Invalidate();
+    fresh.Draw(frame);
+    EXPECT_TRUE(PixelIs(fresh, 105, 105, kBlue));
+  }
+}
+
+// The largest difference of a colour channel between two frames, in bytes.
+int LargestDifference(const OffscreenRenderer& a, const OffscreenRenderer& b, int w, int h) {
+  int largest = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+      for (float d : {p.r - q.r, p.g - q.g, p.b - q.b})
+        largest = std::max(largest, int(std::lround(std::fabs(d) * 255)));
+    }
+  return largest;
+}
+
+// The ways round SDL's slow paths draw what the plain way draws: a room whose solid tiles hide
+// the sky behind it (what lies under them is neither drawn nor rasterised), a panel whose
+// opaque middle is copied without blending, a large translucent fill made of copies.
+TEST_F(RendererTest, ShortcutsDrawWhatThePlainWayDraws) {
+  // A room larger than the screen, solid but for a window; a panel with rounded corners.
+  std::ofstream(root / "art" / "room.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">)"
+      << R"(<path fill-rule="evenodd" fill="#c04020" d="M0 0H400V240H0Z M100 40H200V100H100Z"/></svg>)";
+  std::ofstream(root / "art" / "card.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">)"
+      << R"(<rect width="60" height="60" rx="12" fill="#f0d020"/></svg>)";
+  std::ofstream(root / "art" / "mark.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect width="20" height="20" fill="#00ff00"/></svg>)";
+  SpriteLibrary::Instance().Reset();
+  SpriteDraw room = Solid({-40, -20, 400, 240}, {1, 1, 1, 1});
+  room.sprite = "art/room.svg";
+  SpriteDraw hidden = Solid({250, 150, 20, 20}, {1, 1, 1, 1});  // under the solid wall
+  hidden.sprite = "art/frame.svg";
+  SpriteDraw seen = Solid({80, 40, 20, 20}, {1, 1, 1, 1});  // through the window
+  seen.sprite = "art/frame.svg";
+  SpriteDraw card = Solid({40, 60, 200, 120}, {1, 1, 1, 1});
+  card.sprite = "art/card.svg";
+  card.mode = SpriteDraw::Mode::Sliced;
+  card.border = {15, 15, 15, 15};
+  const SpriteDraw scrim = Solid({0, 0, 320, 200}, {0.1f, 0.2f, 0.4f, 0.6f});
+  std::vector<DrawCommand> strips;  // the same fill in pieces too small for the shortcut
+  for (int y = 0; y < 200; y += 50) strips.push_back(Solid({0, float(y), 320, 50}, scrim.color));
+  // Nearly opaque draws take the plain way, and differ from opaque ones by a byte at most.
+  const auto plain = [](SpriteDraw d) {
+    d.color.a = 0.999f;
+    return d;
+  };
+  std::vector<DrawCommand> room_and_strips{room};
+  room_and_strips.insert(room_and_strips.end(), strips.begin(), strips.end());
+  struct Case {
+    const char* what;
+    std::vector<DrawCommand> fast, reference;
+  };
+  const Case cases[] = {
+      {"the room over the sky",
+       {Solid({0, 0, 320, 200}, kBlue), hidden, seen, room},
+       {Solid({0, 0, 320, 200}, kBlue), hidden, seen, plain(room)}},
+      {"a panel's opaque middle", {room, card}, {room, plain(card)}},
+      {"a translucent fill", {room, scrim}, room_and_strips},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OffscreenRenderer fast{320, 200}, reference{320, 200};
+    DrawList a = list, b = list;
+    a.commands = c.fast;
+    b.commands = c.reference;
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame finds the room's tiles ready
+      fast.frame().Invalidate();
+      fast.Draw(a);
+    }
+    reference.Draw(b);
+    EXPECT_LE(LargestDifference(fast, reference, 320, 200), 2);
+  }
+  // A new picture under the solid wall is not rasterised; one in the window is.
+  OffscreenRenderer fast{320, 200};
+  DrawList a = list;
+  a.commands = {Solid({0, 0, 320, 200}, kBlue), hidden, seen, room};
+  fast.Draw(a);
+  const long before = fast.frame().sprites().rasterised();
+  std::get<SpriteDraw>(a.commands[1]).sprite = "art/mark.svg";
+  fast.frame().Invalidate();
+  fast.Draw(a);
+  EXPECT_EQ(fast.frame().sprites().rasterised(), before);
+  std::get<SpriteDraw>(a.commands[2]).sprite = "art/mark.svg";
+  fast.frame().Invalidate();
+  fast.Draw(a);
+  EXPECT_EQ(fast.frame().sprites().rasterised(), before + 1);
+  EXPECT_TRUE(PixelIs(fast, 150, 50, kBlue));  // the sky through the window
+  EXPECT_TRUE(PixelIs(fast, 90, 50, kGreen));
+}
+
 // A slow fade of a picture over the whole screen and a slow drift of a small one, as the sky
 // behind a window moves: frames that differ only below a byte of colour or a pixel of place
 // are not drawn again, and every frame still matches the frame drawn whole.
