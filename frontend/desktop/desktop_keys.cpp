@@ -62,7 +62,8 @@ void DialogKeys::Reflect(engine::TypeBuilder<DialogKeys>& type) {
   type.Field("confirmButton", &DialogKeys::confirmButton)
       .Field("mainButton", &DialogKeys::mainButton)
       .Field("previousButton", &DialogKeys::previousButton)
-      .Field("nextButton", &DialogKeys::nextButton);
+      .Field("nextButton", &DialogKeys::nextButton)
+      .Field("choices", &DialogKeys::choices);
 }
 
 DialogKeys::~DialogKeys() { std::erase(OpenDialogs(), this); }
@@ -71,6 +72,8 @@ void DialogKeys::OnEnable() {
   opened_at_ = ++next_dialog;
   std::erase(OpenDialogs(), this);
   OpenDialogs().push_back(this);
+  focused_ = -1;
+  ShowFocus();
 }
 
 void DialogKeys::OnDisable() { std::erase(OpenDialogs(), this); }
@@ -93,7 +96,14 @@ void DialogKeys::Update(float) {
   // Alt+Enter is fullscreen, never a confirmation.
   if (input.GetKey(engine::Key::LeftAlt) || input.GetKey(engine::Key::RightAlt)) return;
   engine::Button* pressed = nullptr;
-  if (Pressed(input, KeyAction::Confirm))
+  if (!choices.empty()) {
+    if (input.GetKeyDown(engine::Key::Left))
+      MoveFocus(-1);
+    else if (input.GetKeyDown(engine::Key::Right))
+      MoveFocus(1);
+    else if (focused_ >= 0 && (Pressed(input, KeyAction::Confirm) || Pressed(input, KeyAction::MainAction)))
+      pressed = choices[static_cast<std::size_t>(focused_)];
+  } else if (Pressed(input, KeyAction::Confirm))
     pressed = confirmButton;
   else if (Pressed(input, KeyAction::MainAction))
     pressed = mainButton;
@@ -102,6 +112,21 @@ void DialogKeys::Update(float) {
   else if (input.GetKeyDown(engine::Key::Right))
     pressed = nextButton;
   if (pressed != nullptr && pressed->isActiveAndEnabled() && pressed->IsInteractable()) pressed->Click();
+}
+
+void DialogKeys::MoveFocus(int step) {
+  const int count = static_cast<int>(choices.size());
+  // The first arrow rings the choice at that end; later ones walk round.
+  focused_ = focused_ < 0 ? (step > 0 ? 0 : count - 1) : (focused_ + step + count) % count;
+  ShowFocus();
+}
+
+void DialogKeys::ShowFocus() {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i] == nullptr) continue;
+    if (engine::GameObject* ring = choices[i]->gameObject()->Child("Focus"))
+      ring->SetActive(static_cast<int>(i) == focused_);
+  }
 }
 
 void DesktopShortcuts::Reflect(engine::TypeBuilder<DesktopShortcuts>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
 
@@ -14,8 +16,12 @@ class ClosablePanel;
 // Keys for a dialog, on its root: the confirm key (Enter unless rebound) presses
 // `confirmButton`, the main-action key (Space) presses `mainButton`, and the Left and Right
 // arrows press `previousButton` and `nextButton` (a dialog that browses offers or candidates),
-// each only while it can be pressed. Only the dialog opened last answers, and not while a window opened over it
-// (a closable window that is not this dialog), a text field or the key list has the keyboard.
+// each only while it can be pressed. A page of `choices` where one press decides (the paths of
+// a new character) moves a ring over them with the arrows instead (each choice's child "Focus"
+// shows it; none shows before the first arrow, so the page looks as drawn to a mouse player),
+// and the confirm and main-action keys press the ringed choice. Only the dialog opened last
+// answers, and not while a window opened over it (a closable window that is not this dialog),
+// a text field or the key list has the keyboard.
 class DialogKeys : public engine::Component {
  public:
   static constexpr const char* kTypeName = "DialogKeys";
@@ -27,6 +33,10 @@ class DialogKeys : public engine::Component {
   engine::Button* mainButton = nullptr;
   engine::Button* previousButton = nullptr;
   engine::Button* nextButton = nullptr;
+  std::vector<engine::Button*> choices;
+
+  // The ringed choice, or -1 before the first arrow.
+  int focused_choice() const { return focused_; }
 
   // The dialog that answers the keys now, or null.
   static DialogKeys* Topmost();
@@ -37,7 +47,11 @@ class DialogKeys : public engine::Component {
   void Update(float dt) override;
 
  private:
+  void MoveFocus(int step);
+  void ShowFocus();
+
   long opened_at_ = 0;
+  int focused_ = -1;
 };
 
 // The office's shortcuts, on the game scene's controller object: Escape closes the window

@@ -50,6 +50,10 @@ def frames(root):
     d = Doc(64, 8)
     d.add(rect(2, 2, 60, 4, 2, fill=CREAM_S))
     save(d, root, 'divider', (4, 0, 4, 0))
+    # The keyboard's choice: a thick teal ring drawn around a card, its inside left open.
+    d = Doc(96, 96)
+    d.add(rect(4, 4, 88, 88, 30, stroke=TEAL, sw=8), rect(4, 4, 88, 88, 30, stroke=TEAL_L, sw=3))
+    save(d, root, 'focus_ring', (36, 36, 36, 36))
 
 
 def buttons(root):
