@@ -232,7 +232,7 @@ int ScenarioRunner::RunText(const std::string& text, const std::string& source_n
     out_ << source_name << ":" << line.number << ": " << line.text << "\n  failed: repeat without end\n";
     return 1;
   }
-  quit_ = false;
+  if (include_depth_ == 0) quit_ = false;
   return RunLines(lines, 0, lines.size(), source_name) || quit_ ? 0 : 1;
 }
 
@@ -270,6 +270,31 @@ bool ScenarioRunner::RunLines(const std::vector<Line>& lines, std::size_t begin,
       }
     }
     if (error.empty() && line.words[0] == "end") error = "usage: end (closes a repeat)";
+    if (error.empty() && line.words[0] == "include") {
+      // include FILE: its lines run here, FILE named relative to this script's folder.
+      if (line.words.size() != 2) {
+        error = "usage: include FILE";
+      } else if (include_depth_ >= kMaxIncludeDepth) {
+        error = "includes nested deeper than " + std::to_string(kMaxIncludeDepth);
+      } else {
+        const std::string path =
+            (std::filesystem::path(source_name).parent_path() / line.words[1]).lexically_normal().string();
+        const auto text = engine::ReadWholeFile(path);
+        if (!text) {
+          error = "cannot read " + path;
+        } else {
+          ++include_depth_;
+          const bool passed = RunText(*text, path) == 0;
+          --include_depth_;
+          if (!passed) {
+            out_ << "  included at " << source_name << ":" << line.number << "\n";
+            return false;
+          }
+          if (quit_) return false;
+          continue;
+        }
+      }
+    }
     if (error.empty()) Execute(line.words, error, quit_);
     if (!error.empty()) {
       out_ << source_name << ":" << line.number << ": " << line.text << "\n  failed: " << error << "\n";

@@ -66,6 +66,8 @@ class ScenarioRunner {
   Application& app_;
   std::ostream& out_;
   bool quit_ = false;
+  static constexpr int kMaxIncludeDepth = 8;
+  int include_depth_ = 0;
 };
 
 }  // namespace gigsmith

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/application.h"
@@ -29,12 +30,16 @@ class ScenarioRunnerTest : public ::testing::Test {
     std::filesystem::remove_all(data_);
   }
 
-  int Run(const std::string& script) {
+  int Run(const std::string& script, const std::string& source = "test.txt") {
     Application app(options_, std::make_unique<HeadlessBackend>(options_.dt));
     if (!app.Start()) return -1;
     output_.str("");
     ScenarioRunner runner(app, output_);
-    return runner.RunText(script, "test.txt");
+    return runner.RunText(script, source);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((data_ / name).parent_path());
+    std::ofstream(data_ / name) << text;
   }
 
   std::filesystem::path data_;
@@ -122,6 +127,26 @@ TEST_F(ScenarioRunnerTest, RepeatRunsItsBodyAndTheWaitsStopWhenTheValueIsReached
                 "repeat 1\nquit\nend\nbogus\n"),
             0)
       << output_.str();
+}
+
+TEST_F(ScenarioRunnerTest, AnIncludedFileRunsInPlaceAndAFailureInItNamesBothLines) {
+  // Named relative to the including script; a quit inside ends the whole run.
+  Write("parts/steps.txt", "repeat 2\n  frames 1\nend\ninclude more/last.txt\n");
+  Write("parts/more/last.txt", "quit\n");
+  EXPECT_EQ(Run("include parts/steps.txt\nbogus\n", (data_ / "main.txt").string()), 0) << output_.str();
+
+  Write("parts/bad.txt", "frames 1\nbogus\n");
+  EXPECT_EQ(Run("frames 1\ninclude parts/bad.txt\n", (data_ / "main.txt").string()), 1);
+  EXPECT_NE(output_.str().find("bad.txt:2: bogus\n  failed: unknown command \"bogus\"\n  included at " +
+                               (data_ / "main.txt").string() + ":2"),
+            std::string::npos)
+      << output_.str();
+
+  Write("self.txt", "include self.txt\n");
+  EXPECT_EQ(Run("include self.txt\n", (data_ / "main.txt").string()), 1);
+  EXPECT_NE(output_.str().find("includes nested deeper than 8"), std::string::npos) << output_.str();
+  EXPECT_EQ(Run("include nowhere.txt\n", (data_ / "main.txt").string()), 1);
+  EXPECT_NE(output_.str().find("cannot read"), std::string::npos) << output_.str();
 }
 
 TEST_F(ScenarioRunnerTest, CallRunsABoundOperation) {
