@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
   }
   gigsmith::Application app(*options, std::move(backend));
   if (!app.Start()) return 1;
-  if (options->monkey_seconds > 0)
-    return gigsmith::MonkeyPlayer(app, options->seed, std::cout).Play(options->monkey_seconds);
+  if (options->monkey_seconds > 0) {
+    gigsmith::MonkeyPlayer monkey(app, options->seed, std::cout);
+    monkey.WatchWindows(gigsmith::GameWindows(app), options->monkey_all_windows);
+    return monkey.Play(options->monkey_seconds);
+  }
   if (options->script.empty()) return app.Run();
 
   gigsmith::ScenarioRunner runner(app, std::cout);

@@ -26,6 +26,8 @@ std::string UsageText() {
          "                      computer only, and the menu says why\n"
          "  --monkey SECONDS    play at random for SECONDS of game time, checking the model\n"
          "                      every frame (implies --headless; see also --seed, --dt)\n"
+         "  --monkey-require-all-windows  the monkey's run fails when it never opened one of\n"
+         "                      the game's windows (it counts them in any case)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }
@@ -138,6 +140,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       o.monkey_seconds = *seconds;
       o.headless = true;
+    } else if (arg == "--monkey-require-all-windows") {
+      o.monkey_all_windows = true;
     } else if (arg == "--help" || arg == "-h") {
       o.show_help = true;
     } else if (arg == "--version") {
@@ -146,6 +150,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown option \"" + std::string(arg) + "\"";
       return std::nullopt;
     }
+  }
+  if (o.monkey_all_windows && !(o.monkey_seconds > 0)) {
+    error = "--monkey-require-all-windows needs --monkey";
+    return std::nullopt;
   }
   if (o.windowed) {
     if (o.script.empty() || o.monkey_seconds > 0) {

@@ -17,8 +17,10 @@ struct Options {
   std::uint64_t seed = 0x5eed;  // the random generator's seed
   float dt = 1.0f / 60.0f;      // fixed time step of headless runs
   double monkey_seconds = 0.0;  // > 0: play at random for that much game time (app/monkey.h)
-  int lang = -1;                // -1: the system's; 0 English, 1 Russian
-  int width = 0, height = 0;    // headless screen size; 0: the default 1280 x 720
+  // The monkey's run fails when it never opened one of the game's windows (app/monkey.h).
+  bool monkey_all_windows = false;
+  int lang = -1;              // -1: the system's; 0 English, 1 Russian
+  int width = 0, height = 0;  // headless screen size; 0: the default 1280 x 720
   std::string first_scene = kLoaderScene;
   double quit_after = 0.0;      // windowed runs: close after this many seconds (measurements)
   float break_seconds = -1.0f;  // length of a sponsored break; < 0: 15 s in play, 1 s headless

@@ -13,6 +13,8 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/script_hooks.h"
+#include "engine/ui/canvas.h"
+#include "scene/closable_panel.h"
 
 namespace gigsmith {
 namespace {
@@ -30,6 +32,17 @@ class CountingButton : public engine::Component, public engine::Clickable {
  private:
   bool interactable_;
   bool fails_;
+};
+
+// Shows or hides its window on each press, as a window's open and close buttons do.
+class WindowButton : public engine::Component, public engine::Clickable {
+ public:
+  explicit WindowButton(engine::GameObject* window) : window_(window) {}
+  bool IsInteractable() const override { return true; }
+  void Click() override { window_->SetActive(!window_->activeSelf()); }
+
+ private:
+  engine::GameObject* window_;
 };
 
 class MonkeyTest : public ::testing::Test {
@@ -98,6 +111,81 @@ TEST_F(MonkeyTest, AnErrorInTheLogEndsTheRunWithTheSeedAndTheLastActions) {
   EXPECT_NE(report.find("error in the log: the button broke"), std::string::npos) << report;
   EXPECT_NE(report.find("seed 5"), std::string::npos) << report;
   EXPECT_NE(report.find("click Broken"), std::string::npos) << report;
+}
+
+TEST_F(MonkeyTest, CountsEachOpeningOfAWindowAndNamesTheWindowsNeverReached) {
+  engine::Scene* scene = app_->engine().scenes().activeScene();
+  engine::GameObject* window = scene->CreateRoot("Window");
+  window->SetActive(false);
+  scene->CreateRoot("Toggle")->AddComponent<WindowButton>(window);
+  scene->CreateRoot("Never")->SetActive(false);
+  MonkeyPlayer monkey(*app_, 3, out_);
+  monkey.WatchWindows({"Buttons:Window", "Buttons:Never", "Elsewhere:Window"}, true);
+  EXPECT_EQ(monkey.Play(500.0), 1);
+  const std::string report = out_.str();
+  EXPECT_NE(report.find("windows opened (1 of 3)"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Buttons:Window 0 "), std::string::npos) << report;
+  EXPECT_NE(report.find("2 windows never reached: Buttons:Never Elsewhere:Window\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("seed 3"), std::string::npos) << report;
+
+  std::ostringstream counted_only;
+  MonkeyPlayer lenient(*app_, 3, counted_only);
+  lenient.WatchWindows({"Buttons:Never"}, false);
+  EXPECT_EQ(lenient.Play(10.0), 0) << "without the requirement a window never reached is only counted";
+  EXPECT_NE(counted_only.str().find("Buttons:Never 0"), std::string::npos) << counted_only.str();
+}
+
+TEST(WindowWatchTest, AnOpeningIsAShowingAfterBeingHiddenInTheSceneOpenNow) {
+  engine::SceneManager scenes;
+  auto open = [&](bool shown) {
+    auto scene = std::make_unique<engine::Scene>("Office");
+    engine::GameObject* window = scene->CreateRoot("Canvas")->CreateChild("Window");
+    window->SetActive(shown);
+    scenes.OpenScene(std::move(scene));
+    return window;
+  };
+  WindowWatch watch({"Office:Canvas/Window", "Office:Canvas/Missing"});
+  engine::GameObject* window = open(false);
+  watch.Look(scenes);
+  EXPECT_EQ(watch.openings().at("Office:Canvas/Window"), 0);
+  EXPECT_EQ(watch.Front(), nullptr);
+  for (const bool shown : {true, true, false, true}) {
+    window->SetActive(shown);
+    watch.Look(scenes);
+  }
+  EXPECT_EQ(watch.openings().at("Office:Canvas/Window"), 2) << "shown, kept open, closed and opened again";
+  EXPECT_EQ(watch.Front(), window);
+  // The same scene opened again is new objects: a window shown as it opens counts once.
+  scenes.LoadScene("Office");
+  scenes.SetSceneFactory([](const std::string& name, std::string&) {
+    auto scene = std::make_unique<engine::Scene>(name);
+    scene->CreateRoot("Canvas")->CreateChild("Window");
+    return scene;
+  });
+  scenes.ApplyPendingLoad();
+  watch.Look(scenes);
+  EXPECT_EQ(watch.openings().at("Office:Canvas/Window"), 3);
+  EXPECT_EQ(watch.NeverOpened(), std::vector<std::string>{"Office:Canvas/Missing"});
+}
+
+TEST(WindowsOfTest, ClosablePanelsHiddenPartsOfACanvasAndTheirPagesAreWindows) {
+  engine::Scene scene("Office");
+  engine::GameObject* canvas = scene.CreateRoot("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->CreateChild("Hud")->CreateChild("Hint")->SetActive(false);  // deeper than a window
+  engine::GameObject* panel = canvas->CreateChild("Panel");
+  panel->SetActive(false);
+  engine::GameObject* page = panel->CreateChild("Page");
+  page->SetActive(false);
+  page->CreateChild("Back")->AddComponent<CountingButton>(true);
+  panel->CreateChild("Buy")->AddComponent<CountingButton>(true);
+  panel->Child("Buy")->SetActive(false);            // a hidden button is no page
+  panel->CreateChild("Picture")->SetActive(false);  // nor a part without a button
+  engine::GameObject* world = scene.CreateRoot("World");
+  world->CreateChild("Cat")->SetActive(false);  // hidden, but not on a canvas
+  world->CreateChild("Desk")->CreateChild("Actions")->AddComponent<ClosablePanel>();
+  EXPECT_EQ(WindowsOf(scene),
+            (std::vector<std::string>{"Office:Canvas/Panel", "Office:Canvas/Panel/Page", "Office:World/Desk/Actions"}));
 }
 
 TEST(ModelInvariantsTest, EachBrokenRuleIsNamed) {

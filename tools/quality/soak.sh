@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # The long soak: the monkey player for many game days, one run per seed.
-#   bash tools/quality/soak.sh [-d DAYS] [-t STEP] [-b BUILD_DIR] [SEED...]
+#   bash tools/quality/soak.sh [-d DAYS] [-t STEP] [-b BUILD_DIR] [-c] [SEED...]
 # Defaults: 10000 game days (240 s each) at a 4 s step (one state tick a frame), seed 1, the
 # build folder "build" (configured RelWithDebInfo if missing). Each run gets a fresh data
-# folder; the script fails when a run does, leaving the monkey's report in its log.
+# folder and must open every window of the game (-c only counts them, for short runs); the
+# script fails when a run does, leaving the monkey's report in its log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 days=10000
 step=4
 build="$root/build"
-while getopts "d:t:b:" opt; do
+windows=(--monkey-require-all-windows)
+while getopts "d:t:b:c" opt; do
   case $opt in
     d) days=$OPTARG ;;
     t) step=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) sed -n '2,6p' "$0" >&2; exit 2 ;;
+    c) windows=() ;;
+    *) sed -n '2,7p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -33,11 +36,12 @@ for seed in "${seeds[@]}"; do
   log="$out/soak-seed$seed.log"
   start=$(date +%s)
   status=0
-  "$build/app/gigsmith" --monkey "$seconds" --dt "$step" --seed "$seed" --data-dir "$data" > "$log" 2>&1 || status=$?
+  "$build/app/gigsmith" --monkey "$seconds" --dt "$step" --seed "$seed" --data-dir "$data" "${windows[@]}" > "$log" 2>&1 || status=$?
   wall=$(( $(date +%s) - start ))
   rm -rf "$data"
   printf 'seed %s: %s days at %s s a frame, %s s wall, exit %s\n' "$seed" "$days" "$step" "$wall" "$status"
-  grep '^monkey:' "$log" | tail -1
+  grep '^monkey:' "$log" | head -1
+  grep '^  windows opened' "$log" | sed 's/): .*/)/' || true
   if [ "$status" -ne 0 ]; then
     failed=1
     sed -n '1,60p' "$log" >&2
