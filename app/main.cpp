@@ -52,8 +52,14 @@ int main(int argc, char** argv) {
   gigsmith::Application app(*options, std::move(backend));
   if (!app.Start()) return 1;
   if (options->monkey_seconds > 0) {
+    std::string scene_error;
+    std::vector<std::string> windows = gigsmith::GameWindows(app, scene_error);
+    if (windows.empty()) {
+      std::cerr << "gigsmith: the game's windows are unknown: " << scene_error << '\n';
+      return 1;
+    }
     gigsmith::MonkeyPlayer monkey(app, options->seed, std::cout);
-    monkey.WatchWindows(gigsmith::GameWindows(app), options->monkey_all_windows);
+    monkey.WatchWindows(std::move(windows), options->monkey_all_windows);
     return monkey.Play(options->monkey_seconds);
   }
   if (options->script.empty()) return app.Run();

@@ -105,17 +105,13 @@ const std::map<std::string, std::string>& WindowsNoPlayerOpens() {
   return windows;
 }
 
-std::vector<std::string> GameWindows(Application& app) {
+std::vector<std::string> GameWindows(Application& app, std::string& error) {
   const engine::SceneManager::SceneFactory build =
       engine::MakeAssetSceneFactory(app.engine().types(), app.engine().scenes());
   std::vector<std::string> windows;
   for (const char* name : kPlayerScenes) {
-    std::string error;
     const std::unique_ptr<engine::Scene> scene = build(name, error);
-    if (!scene) {
-      engine::Log::Error(error);
-      continue;
-    }
+    if (!scene) return {};
     for (std::string& window : WindowsOf(*scene))
       if (WindowsNoPlayerOpens().count(window) == 0) windows.push_back(std::move(window));
   }

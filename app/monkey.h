@@ -30,8 +30,9 @@ std::vector<std::string> BrokenInvariants(const GameModel& model, int quest_coun
 std::vector<std::string> WindowsOf(const engine::Scene& scene);
 
 // The windows of the scenes a player plays in (the menu and the office), built from their
-// files, less the few no player can open (WindowsNoPlayerOpens).
-std::vector<std::string> GameWindows(Application& app);
+// files, less the few no player can open (WindowsNoPlayerOpens). Nothing, with `error` set,
+// when a scene does not build.
+std::vector<std::string> GameWindows(Application& app, std::string& error);
 
 // The windows WindowsOf finds that no play opens, each with its reason.
 const std::map<std::string, std::string>& WindowsNoPlayerOpens();

@@ -3,8 +3,10 @@
 #   bash tools/quality/soak.sh [-d DAYS] [-t STEP] [-b BUILD_DIR] [-c] [SEED...]
 # Defaults: 10000 game days (240 s each) at a 4 s step (one state tick a frame), seed 1, the
 # build folder "build" (configured RelWithDebInfo if missing). Each run gets a fresh data
-# folder and must open every window of the game (-c only counts them, for short runs); the
-# script fails when a run does, leaving the monkey's report in its log.
+# folder, in memory (/dev/shm) where there is such a folder, as the game saves durably some
+# 400,000 times a run (SOAK_TMP=DIR picks another place); each run must open every
+# window of the game (-c only counts them, for short runs). The script fails when a run does,
+# leaving the monkey's report in its log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 days=10000
@@ -17,7 +19,7 @@ while getopts "d:t:b:c" opt; do
     t) step=$OPTARG ;;
     b) build=$OPTARG ;;
     c) windows=() ;;
-    *) sed -n '2,7p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,9p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -32,7 +34,9 @@ mkdir -p "$out"
 seconds=$((days * 240))
 failed=0
 for seed in "${seeds[@]}"; do
-  data=$(mktemp -d)
+  tmp=${SOAK_TMP:-/dev/shm}
+  [ -d "$tmp" ] || tmp=${TMPDIR:-/tmp}
+  data=$(mktemp -d -p "$tmp")
   log="$out/soak-seed$seed.log"
   start=$(date +%s)
   status=0
