@@ -102,4 +102,10 @@ inline bool TutorialBefore(const BasePlayer& player, TutorialStep step) {
   return player.tutorial_launched && player.tutorial_step < StepNumber(step);
 }
 
+// Whether the town stays shut: until the first computer is whole nothing pays, so money spent
+// in the town before then could leave too little for the monitor and stop the tutorial for good.
+inline bool TutorialKeepsTownClosed(const BasePlayer& player) {
+  return TutorialBefore(player, TutorialStep::ComputerReady);
+}
+
 }  // namespace gigsmith

@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/localization_manager.h"
 #include "core/refusal.h"
+#include "core/tutorial_steps.h"
 #include "engine/core/log.h"
 #include "engine/ui/audio_source.h"
 #include "engine/ui/text.h"
@@ -77,7 +78,8 @@ void TownController::OnDisable() { locale_changed_.Reset(); }
 // ---- moving between the office, the map and the places ----
 
 void TownController::ShowMap() {
-  if (GameManager::Instance() == nullptr) return;
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || TutorialKeepsTownClosed(manager->Model().player_info)) return;
   // Opened again over a place (the keyboard's map key): the place closes, so only one
   // ambience plays.
   ClosePlaces();
