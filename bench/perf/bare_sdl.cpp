@@ -5,7 +5,9 @@
 //                                   second without drawing again for SECONDS (default 0)
 //   bare_sdl quads N AREA SECONDS   software rendering at 1280x720: N textured, blended quads
 //                                   covering AREA pixels together, redrawn as fast as it goes
+//                                   for SECONDS; frames per second of processor time
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,14 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+// The processor time this thread has used (the frame rates are counted in it, so that other
+// work on the machine does not show in them).
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int FirstFrame(double linger_seconds) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -82,6 +92,7 @@ int Quads(int count, double area, double seconds) {
 
   long frames = 0;
   const auto start = std::chrono::steady_clock::now();
+  const double cpu_start = CpuSeconds();
   double elapsed = 0.0;
   while (elapsed < seconds) {
     SDL_SetRenderDrawColor(renderer, 26, 33, 52, 255);
@@ -91,7 +102,8 @@ int Quads(int count, double area, double seconds) {
     ++frames;
     elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  std::printf("frames_per_second %.1f\nquads %d\nquad_side %d\n", frames / elapsed, count, side);
+  // Frames per second of processor time, as the game's probe counts them.
+  std::printf("frames_per_second %.1f\nquads %d\nquad_side %d\n", frames / (CpuSeconds() - cpu_start), count, side);
   SDL_DestroyTexture(texture);
   SDL_FreeSurface(picture);
   SDL_DestroyRenderer(renderer);
