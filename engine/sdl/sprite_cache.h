@@ -105,7 +105,7 @@ class SpriteCache {
   std::size_t bytes_ = 0;
   // About what the largest screen shows with a window open over it: a cache that kept every
   // picture a session met would outgrow the game many times over.
-  std::size_t budget_ = 20u << 20;
+  std::size_t budget_ = 32u << 20;
   // Frames since a picture was last shown: off the screen this long, it is let go while the
   // cache is above kKeepBytes (ten seconds of drawn frames at 60 a second).
   static constexpr long kForgetAfterFrames = 600;
