@@ -5,8 +5,8 @@
 //                                        frame, per second of processor time), with the quads a
 //                                        frame holds and their area
 //   perf_probe whole SCENE SECONDS [WINDOW]  the same when every frame is drawn whole, as after
-//                                        a resize or a window opening; WINDOW (an object under
-//                                        Canvas) is opened over the scene first
+//                                        a resize or a window opening; WINDOW (a path from the
+//                                        scene's root) is opened over the scene first
 //   perf_probe headless SCENE SECONDS [STEP]  game seconds per wall second of the headless game
 //                                        in SCENE at the default step (or STEP seconds a frame);
 //                                        "empty" is a scene holding nothing (the engine's floor)
@@ -15,12 +15,13 @@
 //                                        (temporary file, flush, rename, backup) against a bare
 //                                        flushed write of the same bytes there, COUNT of each
 //                                        (medians, microseconds)
-//   perf_probe list-windows              the windows `career` opens, as paths under Canvas
+//   perf_probe list-windows              the game scene's windows `career` opens (the soak's
+//                                        list), as paths
 //   perf_probe career FOLDER SEED SCRIPT...  the scripts played in order through the data
 //                                        folder FOLDER (each with the words of its ".args"),
-//                                        a frame of each game second drawn, then the game
-//                                        scene on the last save with every window opened in
-//                                        turn: the peak resident memory over all of it
+//                                        a frame of each game second drawn, then the menu and
+//                                        the game scene on the last save with every window
+//                                        opened in turn: the peak resident memory over it all
 // After the mode's words, `--save FILE` starts SCENE from that saved game (render, whole,
 // headless, memory, list-windows).
 #include <fcntl.h>
@@ -41,6 +42,7 @@
 
 #include "app/application.h"
 #include "app/headless_backend.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "engine/core/clock.h"
@@ -147,13 +149,15 @@ void CountQuads(const engine::DrawList& list, long& quads, double& area) {
   }
 }
 
-engine::GameObject* OpenWindow(Game& game, const std::string& window) {
+std::vector<engine::GameObject*> Show(engine::Scene& scene, const std::string& path);
+
+// Opens the window at `path` (from the scene's root) and plays its opening out.
+bool OpenWindow(Game& game, const std::string& path) {
   engine::Scene* scene = game.app().engine().scenes().activeScene();
-  engine::GameObject* object = scene != nullptr ? scene->Find("Canvas/" + window) : nullptr;
-  if (object == nullptr) return nullptr;
-  for (engine::GameObject* o = object; o != nullptr && o->name() != "Canvas"; o = o->parent()) o->SetActive(true);
-  for (int i = 0; i < 60; ++i) game.app().Step();  // its opening animation played out
-  return object;
+  if (scene == nullptr || scene->Find(path) == nullptr) return false;
+  Show(*scene, path);
+  for (int i = 0; i < 60; ++i) game.app().Step();
+  return true;
 }
 
 // `whole`: every frame is drawn whole (the renderer told that its last frame is gone), as the
@@ -162,8 +166,8 @@ int Render(const std::string& scene, double seconds, bool report_memory, bool wh
            const std::string& window = {}) {
   Game game(scene);
   if (!game.ok()) return std::fprintf(stderr, "perf_probe: scene %s did not open\n", scene.c_str()), 1;
-  if (!window.empty() && OpenWindow(game, window) == nullptr)
-    return std::fprintf(stderr, "perf_probe: no window Canvas/%s\n", window.c_str()), 1;
+  if (!window.empty() && !OpenWindow(game, window))
+    return std::fprintf(stderr, "perf_probe: no window %s\n", window.c_str()), 1;
   engine::sdl::OffscreenRenderer offscreen(1280, 720);
   if (!offscreen.ok()) return std::fprintf(stderr, "perf_probe: %s\n", offscreen.error().c_str()), 1;
   game.app().engine().set_screen_size({1280.0f, 720.0f});
@@ -311,41 +315,35 @@ std::vector<std::string> ArgsOf(const std::string& script) {
   return words;
 }
 
-// Every window of the open game scene, each opened alone and drawn for a second of frames:
-// the inactive objects under the canvas (its windows and screens) and the closable windows
-// inside them. Gives how many were opened.
-std::vector<std::string> WindowPaths(engine::GameObject* canvas) {
-  std::vector<engine::GameObject*> windows;
-  for (const auto& child : canvas->children())
-    if (!child->activeSelf()) windows.push_back(child.get());
-  std::vector<gigsmith::ClosablePanel*> panels;
-  canvas->GetComponentsInChildren(panels, /*include_inactive=*/true);
-  for (gigsmith::ClosablePanel* panel : panels)
-    if (std::find(windows.begin(), windows.end(), panel->gameObject()) == windows.end())
-      windows.push_back(panel->gameObject());
+// The windows of the open scene as the soak counts them (gigsmith::WindowsOf: the closable
+// windows, the canvas's objects the scene starts hidden, their pages), as paths from the root.
+std::vector<std::string> WindowPaths(const engine::Scene& scene) {
   std::vector<std::string> paths;
-  const std::string prefix = canvas->Path() + "/";
-  for (engine::GameObject* window : windows) paths.push_back(window->Path().substr(prefix.size()));
+  for (const std::string& name : gigsmith::WindowsOf(scene)) paths.push_back(name.substr(name.find(':') + 1));
   return paths;
 }
 
+// Shows the object at `path` and its hidden parents; gives what it showed, to hide again.
+std::vector<engine::GameObject*> Show(engine::Scene& scene, const std::string& path) {
+  std::vector<engine::GameObject*> shown;
+  for (engine::GameObject* o = scene.Find(path); o != nullptr; o = o->parent())
+    if (!o->activeSelf()) {
+      o->SetActive(true);
+      shown.push_back(o);
+    }
+  return shown;
+}
+
+// Every window of the open scene, each opened alone and drawn for a second of frames. Gives
+// how many were opened.
 int OpenEveryWindow(gigsmith::Application& app) {
   engine::Scene* scene = app.engine().scenes().activeScene();
-  engine::GameObject* canvas = scene != nullptr ? scene->Find("Canvas") : nullptr;
-  if (canvas == nullptr) return 0;
+  if (scene == nullptr) return 0;
   int opened = 0;
-  for (const std::string& name : WindowPaths(canvas)) {
-    const std::string path = "Canvas/" + name;
+  for (const std::string& path : WindowPaths(*scene)) {
     engine::Scene* now = app.engine().scenes().activeScene();
-    engine::GameObject* window = now != nullptr ? now->Find(path) : nullptr;
-    if (window == nullptr) continue;
-    // Its parents too, for a window inside a screen.
-    std::vector<engine::GameObject*> shown;
-    for (engine::GameObject* o = window; o != nullptr && o != canvas; o = o->parent())
-      if (!o->activeSelf()) {
-        o->SetActive(true);
-        shown.push_back(o);
-      }
+    if (now == nullptr || now->Find(path) == nullptr) continue;
+    const std::vector<engine::GameObject*> shown = Show(*now, path);
     for (int i = 0; i < 60; ++i) app.Step();
     for (engine::GameObject* o : shown) o->SetActive(false);
     for (int i = 0; i < 10; ++i) app.Step();
@@ -354,13 +352,12 @@ int OpenEveryWindow(gigsmith::Application& app) {
   return opened;
 }
 
-// The windows OpenEveryWindow opens, one name under Canvas a line (a window inside a screen
-// as SCREEN/WINDOW).
+// The windows of the game scene `career` opens there, one path a line.
 int ListWindows() {
   Game game("GameScene");
   if (!game.ok()) return 1;
-  engine::GameObject* canvas = game.app().engine().scenes().activeScene()->Find("Canvas");
-  for (const std::string& path : WindowPaths(canvas)) std::printf("%s\n", path.c_str());
+  for (const std::string& path : WindowPaths(*game.app().engine().scenes().activeScene()))
+    std::printf("%s\n", path.c_str());
   return 0;
 }
 
@@ -405,9 +402,11 @@ int Career(const std::string& folder, std::uint64_t seed, const std::vector<std:
   gigsmith::Application app(options, std::move(backend));
   if (!app.Start()) return 1;
   for (int i = 0; i < 600 && app.engine().scenes().activeSceneName() != "Menu"; ++i) app.Step();
+  for (int i = 0; i < 120; ++i) app.Step();
+  int windows = OpenEveryWindow(app);  // the menu's
   if (!app.engine().scenes().LoadSceneNow("GameScene")) return 1;
   for (int i = 0; i < 120; ++i) app.Step();
-  const int windows = OpenEveryWindow(app);
+  windows += OpenEveryWindow(app);
   std::printf("career_seconds %.1f\ncareer_peak_resident_kb %ld\nwindows %d\nresident_kb %ld\npeak_resident_kb %ld\n",
               career_seconds, career_peak, windows, ResidentKilobytes("VmRSS:"), ResidentKilobytes("VmHWM:"));
   return 0;

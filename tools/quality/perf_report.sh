@@ -254,8 +254,9 @@ How each figure is taken:
 - Frames drawn whole: `perf_probe whole GameScene 5 [WINDOW] --save ...` on the saved game past
   the tutorial, the renderer told before every frame that its last frame is gone (as after a
   resize, or the frame a window opens in), so each frame draws all of the screen; every window
-  of the game scene (`perf_probe list-windows`: the canvas's objects hidden at the start and
-  the closable windows inside them) is opened alone over the office and measured for 1.5 s.
+  of the game scene as the soak counts them (`perf_probe list-windows`, app/monkey.h's
+  `WindowsOf`: the closable windows, the canvas's objects the scene starts hidden, their pages)
+  is opened alone over the office and measured for 1.5 s.
   The floor is `bare_sdl quads` with the same quads and area. Frame rates here and in the
   rendering rows count frames per second of the processor time the drawing thread used, so
   that other work on the machine does not show in them.
@@ -269,8 +270,8 @@ How each figure is taken:
   the floor plays as many game days on the rules alone (`tools/career`, no scenes). Its memory:
   `perf_probe career DIR 1 SCRIPTS...` plays the same scripts in one process with a frame drawn
   each game second (and at each screenshot), then starts the game on the last save and opens
-  every window of the game scene in turn, each for a second of frames, every frame drawn; the
-  figure is the process's VmHWM.
+  every window of the menu and of the game scene (the soak's list) in turn, each for a second
+  of frames, every frame drawn; the figure is the process's VmHWM.
 - Save serialisation: `bench_state_bench`, the medians of nine repetitions.
 - Headless speed: `perf_probe headless SCENE 5 [STEP]`, frames of the default step (the one
   the runner uses unless given `--dt`) or of one second, as fast as they go.
