@@ -35,9 +35,6 @@ class DialogKeys : public engine::Component {
   engine::Button* nextButton = nullptr;
   std::vector<engine::Button*> choices;
 
-  // The ringed choice, or -1 before the first arrow.
-  int focused_choice() const { return focused_; }
-
   // The dialog that answers the keys now, or null.
   static DialogKeys* Topmost();
 
@@ -51,7 +48,7 @@ class DialogKeys : public engine::Component {
   void ShowFocus();
 
   long opened_at_ = 0;
-  int focused_ = -1;
+  int focused_ = -1;  // the ringed choice, or -1 before the first arrow
 };
 
 // The office's shortcuts, on the game scene's controller object: Escape closes the window
